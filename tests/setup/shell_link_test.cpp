@@ -1,0 +1,463 @@
+// CreateShellLink on this build: each test works in a fresh wine prefix,
+// every link it writes is read back by an independent reader, liblnk's
+// lnkinfo, and every failure is checked to leave no file behind.
+
+#include "shell_link.h"
+#include "temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr HRESULT kOk = 0;
+constexpr HRESULT kInvalidArgument = static_cast<HRESULT>(0x80070057u);
+constexpr HRESULT kPathNotFound = static_cast<HRESULT>(0x80070003u);
+constexpr HRESULT kAccessDenied = static_cast<HRESULT>(0x80070005u);
+constexpr HRESULT kDiskFull = static_cast<HRESULT>(0x80070070u);
+constexpr HRESULT kNameTooLong = static_cast<HRESULT>(0x800700CEu);
+
+// One call of CreateShellLink, by default a valid one; nullptr stands for
+// a null argument.
+struct LinkCall {
+    const char* target = "c:\\Program Files\\Qelvaro\\qelvaro.exe";
+    const char* arguments = "--start";
+    const char* link = "c:\\links\\Qelvaro.lnk";
+    const char* description = "Qelvaro";
+    int showCommand = 1;
+    const char* workingDirectory = "c:\\Program Files\\Qelvaro";
+    const char* iconPath = "c:\\Program Files\\Qelvaro\\qelvaro.exe";
+    int iconIndex = 0;
+
+    HRESULT Run() const
+    {
+        return CreateShellLink(target, arguments, link, description, showCommand,
+                               workingDirectory, iconPath, iconIndex);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Reading a link back with lnkinfo
+// ---------------------------------------------------------------------------
+
+struct LnkinfoReport {
+    int exitStatus = -1;
+    std::set<std::string> contains;             // "Contains a description string"
+    std::map<std::string, std::string> values;  // "Local path" -> "c:\..."
+    std::string messages;                       // everything else, errors included
+
+    std::string Value(const std::string& key) const
+    {
+        const auto found = values.find(key);
+        return found == values.end() ? "<not printed>" : found->second;
+    }
+};
+
+std::string ShellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// lnkinfo prints "\t<name>\t\t: <value>" for values and "\tContains ..."
+// for the flags of the strings present.
+LnkinfoReport RunLnkinfo(const std::string& path)
+{
+    LnkinfoReport report;
+    FILE* pipe = popen(("lnkinfo " + ShellQuoted(path) + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return report;
+    std::string output;
+    char buffer[4096];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, count);
+    const int status = pclose(pipe);
+    report.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] != '\t') {
+            report.messages += line + "\n";
+            continue;
+        }
+        const std::string text = line.substr(line.find_first_not_of('\t'));
+        const std::string::size_type colon = text.find(':');
+        if (colon == std::string::npos) {
+            report.contains.insert(text);
+            continue;
+        }
+        std::string key = text.substr(0, colon);
+        key.erase(key.find_last_not_of("\t ") + 1);
+        std::string value = text.substr(colon + 1);
+        if (!value.empty() && value[0] == ' ')
+            value.erase(0, 1);
+        report.values[key] = value;
+    }
+    return report;
+}
+
+// lnkinfo 20181227 prints the header's FileSize under "Show Window value"
+// (liblnk_file_get_show_window_value returns the size field), so the show
+// command is read from its place in the header, offset 0x3C.
+std::uint32_t ShowCommandInHeader(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    unsigned char bytes[4] = {};
+    file.seekg(0x3C);
+    file.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+// Compares what lnkinfo reads from hostPath with what call passed.
+void ExpectLinkReadsBack(const LinkCall& call, const std::string& hostPath)
+{
+    ASSERT_TRUE(fs::is_regular_file(hostPath)) << hostPath;
+    const LnkinfoReport report = RunLnkinfo(hostPath);
+    ASSERT_NE(report.exitStatus, 127) << "lnkinfo (liblnk-utils) is not installed";
+    SCOPED_TRACE(hostPath + "\n" + report.messages);
+
+    EXPECT_EQ(report.Value("Local path"), call.target);
+    EXPECT_EQ(report.Value("Drive type"), "Fixed (3)");
+    EXPECT_EQ(report.Value("Icon index"),
+              std::to_string(*call.iconPath ? call.iconIndex : 0));
+    EXPECT_EQ(ShowCommandInHeader(hostPath),
+              call.showCommand == 0 ? 1u : static_cast<std::uint32_t>(call.showCommand));
+
+    const auto expectOptional = [&report](const char* flag, const char* key,
+                                          const std::string& expected) {
+        EXPECT_EQ(report.contains.count(flag), expected.empty() ? 0u : 1u) << key;
+        EXPECT_EQ(report.Value(key), expected.empty() ? "<not printed>" : expected);
+    };
+    expectOptional("Contains a description string", "Description", call.description);
+    expectOptional("Contains a working directory string", "Working directory",
+                   call.workingDirectory);
+
+    // Arguments are stored even when empty. liblnk cannot convert a string
+    // of no characters and stops printing there, before the icon location,
+    // so a case with empty arguments has no icon path either.
+    EXPECT_EQ(report.contains.count("Contains a command line arguments string"), 1u);
+    if (*call.arguments || report.values.count("Command line arguments")) {
+        EXPECT_EQ(report.Value("Command line arguments"), call.arguments);
+        EXPECT_EQ(report.exitStatus, 0);
+        expectOptional("Contains an icon location string", "Icon location", call.iconPath);
+    } else {
+        EXPECT_NE(report.messages.find("unable to print command line arguments"),
+                  std::string::npos);
+        EXPECT_STREQ(call.iconPath, "");
+        EXPECT_EQ(report.contains.count("Contains an icon location string"), 0u);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The fixture: a fresh wine prefix with an empty c:\links
+// ---------------------------------------------------------------------------
+
+class ShellLinkTest : public testing::Test {
+protected:
+    void SetUp() override { fs::create_directories(links_); }
+
+    // Before the temporary home goes, so that its removal stays off mounts.
+    void TearDown() override
+    {
+        for (auto mount = mounts_.rbegin(); mount != mounts_.rend(); ++mount)
+            umount2(mount->c_str(), MNT_DETACH);
+    }
+
+    // Mounts over folder; false when this machine does not let us mount.
+    bool Mount(const std::string& folder, const char* source, const char* type,
+               unsigned long flags, const char* options)
+    {
+        fs::create_directories(folder);
+        if (mount(source, folder.c_str(), type, flags, options) != 0)
+            return false;
+        mounts_.push_back(folder);
+        return true;
+    }
+
+    bool MountReadOnly(const std::string& folder)
+    {
+        return Mount(folder, folder.c_str(), nullptr, MS_BIND, nullptr) &&
+               mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                     nullptr) == 0;
+    }
+
+    static std::vector<std::string> FolderContent(const std::string& folder)
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempHome temp_;
+    const std::string driveC_ = temp_.driveC().string();
+    const std::string links_ = driveC_ + "/links";
+
+private:
+    std::vector<std::string> mounts_;
+};
+
+// Fills the file system that holds folder until it refuses another byte.
+void FillFileSystem(const std::string& folder)
+{
+    const int file = open((folder + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(file, 0);
+    const std::vector<char> block(4096, 'x');
+    for (std::size_t size : {block.size(), std::size_t(1)})
+        while (write(file, block.data(), size) > 0) {
+        }
+    EXPECT_EQ(errno, ENOSPC);
+    close(file);
+}
+
+// ---------------------------------------------------------------------------
+// Arguments
+// ---------------------------------------------------------------------------
+
+TEST_F(ShellLinkTest, RefusesInvalidArgumentsAndTouchesNothing)
+{
+    const std::pair<const char*, std::function<void(LinkCall&)>> cases[] = {
+        {"null target", [](LinkCall& c) { c.target = nullptr; }},
+        {"empty target", [](LinkCall& c) { c.target = ""; }},
+        {"null arguments", [](LinkCall& c) { c.arguments = nullptr; }},
+        {"null link path", [](LinkCall& c) { c.link = nullptr; }},
+        {"empty link path", [](LinkCall& c) { c.link = ""; }},
+        {"null description", [](LinkCall& c) { c.description = nullptr; }},
+        {"negative show command", [](LinkCall& c) { c.showCommand = -1; }},
+        {"null working directory", [](LinkCall& c) { c.workingDirectory = nullptr; }},
+        {"null icon path", [](LinkCall& c) { c.iconPath = nullptr; }},
+        {"negative icon index", [](LinkCall& c) { c.iconIndex = -1; }},
+        {"negative icon index, no icon path",
+         [](LinkCall& c) { c.iconIndex = -1, c.iconPath = ""; }},
+        // Text that is not UTF-8, one kind of fault per argument.
+        {"truncated sequence in target", [](LinkCall& c) { c.target = "c:\\q\xC3"; }},
+        {"overlong '/' in arguments", [](LinkCall& c) { c.arguments = "\xC0\xAF"; }},
+        {"surrogate in link path", [](LinkCall& c) { c.link = "c:\\links\\\xED\xA0\x80.lnk"; }},
+        {"0xFF in description", [](LinkCall& c) { c.description = "Q\xFF"; }},
+        {"stray continuation byte in working directory",
+         [](LinkCall& c) { c.workingDirectory = "c:\\\x80"; }},
+        {"code above U+10FFFF in icon path",
+         [](LinkCall& c) { c.iconPath = "c:\\\xF4\x90\x80\x80.ico"; }},
+    };
+    for (const auto& [name, change] : cases) {
+        LinkCall call;
+        change(call);
+        EXPECT_EQ(call.Run(), kInvalidArgument) << name;
+        EXPECT_TRUE(FolderContent(links_).empty()) << name;
+    }
+}
+
+TEST_F(ShellLinkTest, WritesLinksThatLnkinfoReadsBack)
+{
+    struct SuccessCase {
+        const char* linkName;
+        std::function<void(LinkCall&)> change;
+    };
+    const SuccessCase cases[] = {
+        {"Every property.lnk",
+         [](LinkCall& c) {
+             c.arguments = "--log \"c:\\temp\\q.log\" /x";
+             c.showCommand = 3;  // SW_SHOWMAXIMIZED
+             c.iconIndex = 2;
+         }},
+        {"Empty strings.lnk",
+         [](LinkCall& c) {
+             c.arguments = c.description = c.workingDirectory = c.iconPath = "";
+             c.showCommand = 0;
+         }},
+        {"Icon index without icon.lnk",
+         [](LinkCall& c) {
+             c.iconPath = "";
+             c.iconIndex = 3;
+             c.showCommand = 7;  // SW_SHOWMINNOACTIVE
+         }},
+        {"\xC3\x9Cn\xC3\xAF" "c\xC3\xB8" "d\xC3\xA9.lnk",
+         [](LinkCall& c) {
+             c.target = "c:\\Program Files\\\xC3\x9Cn\xC3\xAF" "c\xC3\xB8" "d\xC3\xA9\\q.exe";
+             c.arguments = "--naam=J\xC3\xBCrgen";
+             c.description = "Qelvaro \xE2\x80\x94 \xE6\x97\xA5\xE6\x9C\xAC";
+             c.workingDirectory = "c:\\Program Files\\\xC3\x9Cn\xC3\xAF" "c\xC3\xB8" "d\xC3\xA9";
+             c.iconPath = "c:\\Program Files\\\xC3\x9Cn\xC3\xAF" "c\xC3\xB8" "d\xC3\xA9\\q.ico";
+             c.iconIndex = 1;
+         }},
+    };
+    for (const SuccessCase& row : cases) {
+        SCOPED_TRACE(row.linkName);
+        LinkCall call;
+        row.change(call);
+        const std::string linkPath = std::string("c:\\links\\") + row.linkName;
+        call.link = linkPath.c_str();
+        ASSERT_EQ(call.Run(), kOk);
+        ExpectLinkReadsBack(call, links_ + "/" + row.linkName);
+    }
+    EXPECT_EQ(FolderContent(links_).size(), std::size(cases));
+}
+
+TEST_F(ShellLinkTest, OverwritesAnExistingLink)
+{
+    LinkCall call;
+    call.description = "First";
+    ASSERT_EQ(call.Run(), kOk);
+    call.description = "Second";
+    call.showCommand = 2;
+    ASSERT_EQ(call.Run(), kOk);
+    ExpectLinkReadsBack(call, links_ + "/Qelvaro.lnk");
+    EXPECT_EQ(FolderContent(links_), std::vector<std::string>{"Qelvaro.lnk"});
+}
+
+TEST_F(ShellLinkTest, ThreadsWritingSideBySideDoNotDisturbEachOther)
+{
+    std::vector<std::string> descriptions;
+    std::vector<std::string> linkPaths;
+    for (int i = 0; i < 8; ++i) {
+        descriptions.push_back("Link " + std::to_string(i));
+        linkPaths.push_back("c:\\links\\" + descriptions.back() + ".lnk");
+    }
+    std::vector<HRESULT> results(descriptions.size(), -1);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < descriptions.size(); ++i)
+        threads.emplace_back([&, i] {
+            LinkCall call;
+            call.description = descriptions[i].c_str();
+            call.link = linkPaths[i].c_str();
+            results[i] = call.Run();
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+
+    for (std::size_t i = 0; i < descriptions.size(); ++i) {
+        EXPECT_EQ(results[i], kOk);
+        LinkCall call;
+        call.description = descriptions[i].c_str();
+        ExpectLinkReadsBack(call, links_ + "/" + descriptions[i] + ".lnk");
+    }
+    EXPECT_EQ(FolderContent(links_).size(), descriptions.size());
+}
+
+// MAX_PATH is 260 UTF-16 units with the terminating null: 259 characters.
+// U+1D11E counts two units and 'ü' one, so counting bytes or code points
+// instead would move the limit.
+TEST_F(ShellLinkTest, LinkPathMayHave259Utf16Units)
+{
+    const std::string folder = "c:\\links\\";                     // 9 units
+    const std::string start = "\xF0\x9D\x84\x9E" "\xC3\xBC";      // 3 units, 6 bytes
+    const std::string longest = start + std::string(243, 'a') + ".lnk";  // 250 units
+    const std::string tooLong = start + std::string(244, 'a') + ".lnk";  // 251 units
+
+    LinkCall call;
+    std::string linkPath = folder + tooLong;
+    call.link = linkPath.c_str();
+    EXPECT_EQ(call.Run(), kNameTooLong);
+    EXPECT_TRUE(FolderContent(links_).empty());
+
+    linkPath = folder + longest;
+    call.link = linkPath.c_str();
+    ASSERT_EQ(call.Run(), kOk);
+    ExpectLinkReadsBack(call, links_ + "/" + longest);
+}
+
+// lnkinfo 20181227 decodes surrogate pairs wrongly, so this one is checked
+// against the bytes: U+1D11E is D834 DD1E, stored little-endian after its
+// count of two units.
+TEST_F(ShellLinkTest, StoresCharactersBeyondTheBasicPlaneAsSurrogatePairs)
+{
+    LinkCall call;
+    call.arguments = "\xF0\x9D\x84\x9E";
+    ASSERT_EQ(call.Run(), kOk);
+    std::ifstream file(links_ + "/Qelvaro.lnk", std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(file)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_NE(content.find(std::string("\x02\x00\x34\xD8\x1E\xDD", 6)), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// Where the file cannot be written
+// ---------------------------------------------------------------------------
+
+TEST_F(ShellLinkTest, MissingOrUnmappedFolderIsPathNotFound)
+{
+    // With the current folder at c:\, a fallback to it would put
+    // "links\Qelvaro.lnk" into c:\links.
+    const fs::path currentFolder = fs::current_path();
+    const std::vector<std::string> driveCBefore = FolderContent(driveC_);
+    fs::current_path(driveC_);
+    const char* linkPaths[] = {
+        "c:\\no such folder\\Qelvaro.lnk",
+        "q:\\Qelvaro.lnk",
+        "\\\\server\\share\\Qelvaro.lnk",
+        "links\\Qelvaro.lnk",
+        "c:\\links\\",           // names a folder, not a file
+        "c:\\links\\new\\",
+        "c:\\links\\new\\..",
+    };
+    for (const char* linkPath : linkPaths) {
+        LinkCall call;
+        call.link = linkPath;
+        EXPECT_EQ(call.Run(), kPathNotFound) << linkPath;
+    }
+    fs::current_path(currentFolder);
+    EXPECT_TRUE(FolderContent(links_).empty());
+    EXPECT_EQ(FolderContent(driveC_), driveCBefore);
+}
+
+TEST_F(ShellLinkTest, ReadOnlyFolderIsAccessDenied)
+{
+    if (!MountReadOnly(links_ + "/read-only"))
+        GTEST_SKIP() << "this machine does not allow a read-only bind mount";
+    LinkCall call;
+    call.link = "c:\\links\\read-only\\Qelvaro.lnk";
+    EXPECT_EQ(call.Run(), kAccessDenied);
+    EXPECT_TRUE(FolderContent(links_ + "/read-only").empty());
+}
+
+TEST_F(ShellLinkTest, FullDiskLeavesNoPartialFileAndKeepsTheOldLink)
+{
+    const std::string full = links_ + "/full";
+    if (!Mount(full, "tmpfs", "tmpfs", 0, "size=64k"))
+        GTEST_SKIP() << "this machine does not allow a tmpfs mount";
+    LinkCall old;
+    old.link = "c:\\links\\full\\Old.lnk";
+    old.description = "Old";
+    ASSERT_EQ(old.Run(), kOk);
+    FillFileSystem(full);
+
+    LinkCall fresh;
+    fresh.link = "c:\\links\\full\\New.lnk";
+    EXPECT_EQ(fresh.Run(), kDiskFull);
+
+    LinkCall replacement = old;
+    replacement.description = "A replacement that does not fit";
+    EXPECT_EQ(replacement.Run(), kDiskFull);
+
+    EXPECT_EQ(FolderContent(full), (std::vector<std::string>{"Old.lnk", "filler"}));
+    ExpectLinkReadsBack(old, full + "/Old.lnk");
+}
+
+} // namespace
