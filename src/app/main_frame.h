@@ -23,6 +23,9 @@ public:
     ~MainFrame() override;
 
 private:
+    // The entry of a text row in the current language.
+    wxString Text(const char* const* row) const;
+
     // Page builder (layout.cpp and the page files).
     void BuildPages(wxWindow* parent, bool fit, bool setSizer);
     void BuildChoicePage(wxWindow* parent, const wxFont& heading, const wxFont& text);
@@ -55,6 +58,9 @@ private:
     void CreateDesktopShortcut();
     void CreateStartMenuShortcut();
     bool CheckTargetFolders();
+    void CreateShortcut(int folder, const char* createdLine, const char* notCreatedLine);
+    void RemoveShortcut(int folder, int gaugeValue);
+    void AdvanceInstallGauge();
     void RemoveProductFiles();
     void RemoveProductFolder();
     void RemoveDesktopShortcut();
@@ -111,6 +117,9 @@ private:
     wxBoxSizer* m_pageSizer = nullptr;
     int m_pageState = 0;
     int m_language = 0;
+    // Set by an installation step that failed: the run then ends on the
+    // not-completed page instead of claiming success.
+    bool m_installFailed = false;
 
     // Tests read and drive the frame through this one door.
     friend class MainFrameInspector;

@@ -1,0 +1,64 @@
+// The finish pages: installed, not completed (with the check log), removed.
+
+#include "main_frame.h"
+
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "page_parts.h"
+#include "texts.h"
+
+void MainFrame::BuildInstalledPage(wxWindow* parent, const wxFont& heading, const wxFont& text)
+{
+    m_installedPage = CreatePagePanel(parent);
+    wxStaticText* headingText =
+        CreateLabelledText(m_installedPage, Text(TextInstalledHeading), heading);
+    wxStaticText* body = CreateLabelledText(m_installedPage, Text(TextInstalledBody), text);
+    wxStaticText* freeware =
+        CreateLabelledText(m_installedPage, Text(TextInstalledFreeware), text);
+    wxStaticText* close = CreateLabelledText(m_installedPage, Text(TextInstalledClose), text);
+
+    wxStaticBoxSizer* sizer = CreatePageSizer(m_installedPage);
+    sizer->Add(headingText, 0, wxALL, 5);
+    sizer->Add(body, 1, wxALL, 5);
+    sizer->Add(freeware, 2, wxALL, 5);
+    sizer->Add(close, 0, wxALL, 5);
+    SetPageSizer(m_installedPage, sizer);
+}
+
+void MainFrame::BuildNotCompletedPage(wxWindow* parent, const wxFont& heading,
+                                      const wxFont& text, const wxFont& logFont)
+{
+    m_notCompletedPage = CreatePagePanel(parent);
+    wxStaticText* headingText =
+        CreateLabelledText(m_notCompletedPage, Text(TextNotCompletedHeading), heading);
+    wxStaticText* body =
+        CreateLabelledText(m_notCompletedPage, Text(TextNotCompletedBody), text);
+    wxStaticText* close =
+        CreateLabelledText(m_notCompletedPage, Text(TextNotCompletedClose), text);
+    m_checkLog = CreateLog(m_notCompletedPage, wxSize(kPageTextWidth, -1), logFont, false);
+
+    wxStaticBoxSizer* sizer = CreatePageSizer(m_notCompletedPage);
+    sizer->Add(headingText, 1, wxALL, 5);
+    sizer->Add(m_checkLog, 1, wxALL, 5);
+    sizer->Add(body, 1, wxALL, 5);
+    sizer->Add(close, 0, wxALL, 5);
+    SetPageSizer(m_notCompletedPage, sizer);
+}
+
+void MainFrame::BuildRemovedPage(wxWindow* parent, const wxFont& heading, const wxFont& text)
+{
+    m_removedPage = CreatePagePanel(parent);
+    wxStaticText* headingText =
+        CreateLabelledText(m_removedPage, Text(TextRemovedHeading), heading);
+    wxStaticText* body = CreateLabelledText(m_removedPage, Text(TextRemovedBody), text);
+    wxStaticText* close = CreateLabelledText(m_removedPage, Text(TextRemovedClose), text);
+
+    wxStaticBoxSizer* sizer = CreatePageSizer(m_removedPage);
+    sizer->Add(headingText, 2, wxALL, 5);
+    sizer->Add(body, 4, wxALL, 5);
+    sizer->Add(close, 0, wxALL, 5);
+    SetPageSizer(m_removedPage, sizer);
+}

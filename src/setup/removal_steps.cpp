@@ -1,0 +1,74 @@
+// The removal steps. They work on the fixed product folder, whatever folder
+// the installation chose, and set the gauge to their own step number.
+
+#include "main_frame.h"
+
+#include <wx/filefn.h>
+#include <wx/gauge.h>
+#include <wx/textctrl.h>
+
+#include "platform.h"
+#include "product_paths.h"
+
+namespace
+{
+wxString InFixedFolder(const char* name)
+{
+    return wxString(kFixedProductFolder) + "\\" + name;
+}
+}
+
+void MainFrame::RemoveProductFiles()
+{
+    if (wxDirExists(HostPath(kFixedProductFolder)))
+    {
+        m_removalLog->AppendText(wxRemoveFile(HostPath(InFixedFolder(kExecutableName)))
+                                     ? "File QELVARO-102.exe removed \r\n"
+                                     : "File QELVARO-102.exe not removed \r\n");
+        m_removalLog->AppendText(wxRemoveFile(HostPath(InFixedFolder(kSettingsFileName)))
+                                     ? "File QELVARO-102.txt removed \r\n"
+                                     : "File QELVARO-102.txt not removed \r\n");
+    }
+    m_removalGauge->SetValue(1);
+}
+
+void MainFrame::RemoveProductFolder()
+{
+    const wxString folder = HostPath(kFixedProductFolder);
+    if (wxDirExists(folder))
+    {
+        // Removes the folder only when it is empty: a user's own file keeps it.
+        m_removalLog->AppendText(wxRmdir(folder, 0) ? "Directory QELVARO-102 removed \r\n"
+                                                    : "Directory QELVARO-102 not removed \r\n");
+    }
+    m_removalGauge->SetValue(2);
+}
+
+void MainFrame::RemoveShortcut(int folder, int gaugeValue)
+{
+    const wxString linkFolder = GetSpecialFolderPath(folder);
+    if (!linkFolder.empty() && wxDirExists(HostPath(linkFolder)))
+    {
+        const wxString link = linkFolder + "\\" + kShortcutName;
+        const wxString hostLink = HostPath(link);
+        // A missing shortcut is no failure; one that stays is.
+        if (wxFileExists(hostLink))
+        {
+            const bool removed = wxRemoveFile(hostLink);
+            m_removalLog->AppendText("File ");
+            m_removalLog->AppendText(link);
+            m_removalLog->AppendText(removed ? " removed !\r\n" : " not removed !\r\n");
+        }
+    }
+    m_removalGauge->SetValue(gaugeValue);
+}
+
+void MainFrame::RemoveDesktopShortcut()
+{
+    RemoveShortcut(CSIDL_DESKTOP, 3);
+}
+
+void MainFrame::RemoveStartMenuShortcut()
+{
+    RemoveShortcut(CSIDL_STARTMENU, 4);
+}

@@ -1,0 +1,94 @@
+#include "wizard_fixture.h"
+
+#include <wx/app.h>
+
+#include "main_app.h"
+
+wxPanel* MainFrameInspector::pageOf(int state) const
+{
+    switch (state)
+    {
+    case 1: return f->m_choicePage;
+    case 2: return f->m_productPage;
+    case 3: return f->m_confirmPage;
+    case 4: return f->m_licencePage;
+    case 5: return f->m_optionsPage;
+    case 6: return f->m_installPage;
+    case 7: return f->m_removalPage;
+    case 8: return f->m_installedPage;
+    case 9:
+    case 11: return f->m_notCompletedPage;
+    case 10: return f->m_removedPage;
+    default: return nullptr;
+    }
+}
+
+std::vector<wxPanel*> MainFrameInspector::pages() const
+{
+    return {f->m_productPage, f->m_licencePage,      f->m_optionsPage, f->m_installPage,
+            f->m_installedPage, f->m_notCompletedPage, f->m_choicePage,  f->m_removalPage,
+            f->m_confirmPage,  f->m_removedPage};
+}
+
+void Click(wxWindow* control)
+{
+    wxCommandEvent event(wxEVT_BUTTON, control->GetId());
+    event.SetEventObject(control);
+    control->GetEventHandler()->ProcessEvent(event);
+}
+
+void SendCommand(MainFrame* frame, wxEventType type, int id)
+{
+    wxCommandEvent event(type, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+std::string Flat(const wxString& text)
+{
+    std::string flat;
+    for (char c : text.utf8_string())
+    {
+        if (c == '\r')
+            continue;
+        flat += c == '\n' ? ' ' : c;
+    }
+    return flat;
+}
+
+std::string FlatLabel(const wxWindow* control)
+{
+    return Flat(control->GetLabel());
+}
+
+void WizardTest::SetUp()
+{
+    log = new CapturedLog;
+    previousLog = wxLog::SetActiveTarget(log);
+
+    static_cast<MainApp*>(wxTheApp)->OnInit();
+    frame = dynamic_cast<MainFrame*>(wxTheApp->GetTopWindow());
+    ASSERT_NE(frame, nullptr);
+    inspector = MainFrameInspector(frame);
+    ui = &inspector;
+    wxTheApp->Yield(true);
+}
+
+void WizardTest::TearDown()
+{
+    if (frame && !wxTheApp->IsScheduledForDestruction(frame))
+        frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();  // deletes the closed frame
+    wxLog::SetActiveTarget(previousLog);
+    delete log;
+}
+
+void WizardTest::GoToOptionsPage()
+{
+    Click(ui->next());
+    Click(ui->next());
+    ui->acceptBox()->SetValue(true);
+    Click(ui->next());
+    ASSERT_EQ(ui->pageState(), 5);
+}

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds everything and runs the tests; the wizard tests get a virtual
+# display of their own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+cmake -S . -B build
+cmake --build build -j"$(nproc)"
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j"$(nproc)"
