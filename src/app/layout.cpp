@@ -3,6 +3,8 @@
 
 #include "main_frame.h"
 
+#include <algorithm>
+
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -74,6 +76,21 @@ void MainFrame::BuildPages(wxWindow* parent, bool fit, bool setSizer)
     m_buttonSizer->Add(m_nextButton, 0, wxALL, 5);
     m_buttonSizer->Add(m_cancelButton, 0, wxALL, 5);
     SetPageSizer(buttonBar, m_buttonSizer);
+
+    // The frame is fitted to the product page beside the picture and never
+    // refitted, so every page is shown in that height. A page whose texts
+    // wrap asks for more through its proportions alone; held to the row,
+    // its sizer still grants each item its minimum before sharing the rest.
+    const int rowHeight =
+        std::max(picturePanel->GetMinSize().GetHeight(), m_productPage->GetMinSize().GetHeight());
+    for (wxPanel* page : {m_choicePage, m_confirmPage, m_licencePage, m_optionsPage,
+                          m_installPage, m_removalPage, m_installedPage, m_notCompletedPage,
+                          m_removedPage})
+    {
+        const wxSize minSize = page->GetMinSize();
+        if (minSize.GetHeight() > rowHeight)
+            page->SetMinSize(wxSize(minSize.GetWidth(), rowHeight));
+    }
 
     m_pageSizer = new wxBoxSizer(wxHORIZONTAL);
     m_pageSizer->Add(picturePanel, 0, wxEXPAND | wxALL, 0);

@@ -40,6 +40,9 @@ void MainFrame::BuildLicencePage(wxWindow* parent, const wxFont& heading, const 
     licence->SetValue(Text(TextLicence));
     licence->SetEditable(false);
     licence->SetBackgroundColour(kReadingBackground);
+    // The licence scrolls: it asks for a few lines, not the many some
+    // toolkits give a multi-line control, and takes the page's spare height.
+    licence->SetMinSize(wxSize(kPageTextWidth, 4 * licence->GetCharHeight()));
 
     wxStaticText* hint = CreateLabelledText(m_licencePage, Text(TextLicenceHint), text);
 
@@ -62,6 +65,7 @@ void MainFrame::BuildLicencePage(wxWindow* parent, const wxFont& heading, const 
     sizer->Add(acceptRow, 2, wxALL, 0);
     sizer->Add(hint, 3, wxALL, 5);
     SetPageSizer(m_licencePage, sizer);
+
 }
 
 void MainFrame::BuildOptionsPage(wxWindow* parent, const wxFont& heading, const wxFont& text)
