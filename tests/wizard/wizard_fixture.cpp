@@ -61,13 +61,47 @@ std::string FlatLabel(const wxWindow* control)
     return Flat(control->GetLabel());
 }
 
+namespace
+{
+MainFrame* OpenFrame()
+{
+    static_cast<MainApp*>(wxTheApp)->OnInit();
+    return dynamic_cast<MainFrame*>(wxTheApp->GetTopWindow());
+}
+
+void CloseFrame(MainFrame* frame)
+{
+    if (frame && !wxTheApp->IsScheduledForDestruction(frame))
+        frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();  // deletes the closed frame
+}
+}
+
+void WizardTest::Reopen()
+{
+    CloseFrame(frame);
+    frame = OpenFrame();
+    ASSERT_NE(frame, nullptr);
+    inspector = MainFrameInspector(frame);
+}
+
+void WizardTest::RecordCloses(CloseRecord& record)
+{
+    // Runs before the frame's default close handling, then lets it go on.
+    frame->Bind(wxEVT_CLOSE_WINDOW, [&record](wxCloseEvent& event) {
+        ++record.count;
+        record.couldVeto = event.CanVeto();
+        event.Skip();
+    });
+}
+
 void WizardTest::SetUp()
 {
     log = new CapturedLog;
     previousLog = wxLog::SetActiveTarget(log);
 
-    static_cast<MainApp*>(wxTheApp)->OnInit();
-    frame = dynamic_cast<MainFrame*>(wxTheApp->GetTopWindow());
+    frame = OpenFrame();
     ASSERT_NE(frame, nullptr);
     inspector = MainFrameInspector(frame);
     ui = &inspector;
@@ -76,10 +110,7 @@ void WizardTest::SetUp()
 
 void WizardTest::TearDown()
 {
-    if (frame && !wxTheApp->IsScheduledForDestruction(frame))
-        frame->Destroy();
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();  // deletes the closed frame
+    CloseFrame(frame);
     wxLog::SetActiveTarget(previousLog);
     delete log;
 }

@@ -106,6 +106,16 @@ protected:
 
     // Walks from the choice page to the options page with install chosen.
     void GoToOptionsPage();
+    // Closes the current frame and opens a fresh one, as the program starts.
+    void Reopen();
+    // Whether the frame has been asked to close, and whether it could have
+    // refused (a close without force).
+    struct CloseRecord
+    {
+        int count = 0;
+        bool couldVeto = false;
+    };
+    void RecordCloses(CloseRecord& record);
     // Is the window shown on screen, its parents included?
     static bool Visible(const wxWindow* window) { return window->IsShownOnScreen(); }
 

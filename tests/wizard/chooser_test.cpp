@@ -1,0 +1,181 @@
+// The folder chooser behind Browse.
+
+#include "wizard_fixture.h"
+
+#include <filesystem>
+
+#include <wx/app.h>
+#include <wx/dirdlg.h>
+#include <wx/modalhook.h>
+#include <wx/timer.h>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
+namespace
+{
+// Notes every chooser that opens and whether it is still open; the native
+// chooser is not among the toolkit's top-level windows.
+class ChooserWatch : public wxModalDialogHook
+{
+public:
+    ChooserWatch() { Register(); }
+    ~ChooserWatch() override { Unregister(); }
+
+    wxDirDialog* open = nullptr;
+    int opened = 0;
+    int closed = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* chooser = dynamic_cast<wxDirDialog*>(dialog))
+        {
+            open = chooser;
+            ++opened;
+        }
+        return wxID_NONE;  // let it show
+    }
+
+    void Exit(wxDialog* dialog) override
+    {
+        if (dialog == open)
+        {
+            open = nullptr;
+            ++closed;
+        }
+    }
+};
+
+// What the chooser showed when it opened.
+struct ChooserSeen
+{
+    wxString message;
+    wxString folder;
+};
+
+wxString OpenedFolder(wxDirDialog* chooser)
+{
+#ifdef __WXGTK__
+    // Until the user accepts, the native chooser tells its folder only
+    // through GTK.
+    gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser->m_widget));
+    const wxString result = wxString::FromUTF8(folder ? folder : "");
+    g_free(folder);
+    return result;
+#else
+    return chooser->GetPath();
+#endif
+}
+
+// Answers the chooser once it is on screen, as a person would: picks the
+// folder and clicks OK, or clicks Cancel when no folder is given.
+class AnswerOnScreen : public wxTimer
+{
+public:
+    AnswerOnScreen(const ChooserWatch& watch, const wxString& folder, ChooserSeen& seen)
+        : m_watch(watch), m_folder(folder), m_seen(seen)
+    {
+        StartOnce(200);
+    }
+
+    void Notify() override
+    {
+        wxDirDialog* chooser = m_watch.open;
+        if (!chooser || !chooser->IsShown())
+        {
+            StartOnce(100);
+            return;
+        }
+        if (m_seen.folder.empty())
+        {
+            // The native chooser loads its folder after it appears.
+            m_seen.message = chooser->GetMessage();
+            m_seen.folder = OpenedFolder(chooser);
+            StartOnce(100);
+            return;
+        }
+        if (!m_picked && !m_folder.empty())
+        {
+            m_picked = true;
+#ifdef __WXGTK__
+            gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(chooser->m_widget),
+                                             m_folder.utf8_str());
+#else
+            chooser->SetPath(m_folder);
+#endif
+            StartOnce(300);
+            return;
+        }
+        const bool ok = !m_folder.empty();
+#ifdef __WXGTK__
+        gtk_dialog_response(GTK_DIALOG(chooser->m_widget),
+                            ok ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
+#else
+        chooser->EndModal(ok ? wxID_OK : wxID_CANCEL);
+#endif
+    }
+
+private:
+    const ChooserWatch& m_watch;
+    wxString m_folder;
+    ChooserSeen& m_seen;
+    bool m_picked = false;
+};
+}
+
+TEST_F(WizardTest, BrowseOkReplacesTheFieldWithTheChosenFolder)
+{
+    GoToOptionsPage();
+    const std::filesystem::path chosen = home.driveC() / "Tools" / "Meetsoftware";
+    std::filesystem::create_directories(chosen);
+    const wxString preset = wxString::FromUTF8(home.programFiles().string());
+    ChooserWatch watch;
+
+    ChooserSeen first;
+    {
+        AnswerOnScreen person(watch, wxString::FromUTF8(chosen.string()), first);
+        Click(ui->browseButton());
+    }
+    EXPECT_EQ(first.message, "Choose a directory");
+    EXPECT_EQ(first.folder, preset);
+    EXPECT_EQ(ui->folderText()->GetValue(), "c:\\Tools\\Meetsoftware");
+    EXPECT_EQ(ui->pageState(), 5);
+
+    // The next Browse opens at the preset again, not at the last choice;
+    // a folder outside the wine drive c: is named on z:.
+    const std::filesystem::path outside = home.root / "elsewhere";
+    std::filesystem::create_directories(outside);
+    ChooserSeen second;
+    {
+        AnswerOnScreen person(watch, wxString::FromUTF8(outside.string()), second);
+        Click(ui->browseButton());
+    }
+    EXPECT_EQ(second.folder, preset);
+    wxString expected = "z:" + wxString::FromUTF8(outside.string());
+    expected.Replace("/", "\\");
+    EXPECT_EQ(ui->folderText()->GetValue(), expected);
+
+    EXPECT_EQ(watch.opened, 2);
+    EXPECT_EQ(watch.closed, 2);
+}
+
+TEST_F(WizardTest, BrowseCancelLeavesTheField)
+{
+    GoToOptionsPage();
+    ChooserWatch watch;
+    for (int i = 0; i < 3; ++i)
+    {
+        ChooserSeen seen;
+        {
+            AnswerOnScreen person(watch, wxEmptyString, seen);
+            Click(ui->browseButton());
+        }
+        EXPECT_EQ(seen.message, "Choose a directory");
+        EXPECT_EQ(seen.folder, wxString::FromUTF8(home.programFiles().string()));
+    }
+    EXPECT_EQ(ui->folderText()->GetValue(), "c:\\Program Files");
+    EXPECT_EQ(watch.opened, 3);
+    EXPECT_EQ(watch.closed, 3);
+}
