@@ -229,7 +229,10 @@ def draw_device(canvas, x0, y0, x1, y1):
 # --- Wizard picture -----------------------------------------------------------
 def wizard_picture():
     w, h = 500, 294
-    cx, cy, r = 80, 104, 60
+    # The control does not scale the picture: Windows shows its left 160
+    # columns, GTK the middle 160 (x 170..329). The dial sits in the middle,
+    # the housing on the left, so each view holds one whole motif.
+    cx, cy, r = 250, 100, 60
     canvas = Canvas(w, h)
     canvas.paint(lambda x, y: -1.0, vertical(DEEP_BLUE, TEAL, 0, h))
     for rr in range(60, 330, 22):
@@ -239,7 +242,7 @@ def wizard_picture():
     # Protractor arcs carry the dial's geometry across the whole picture.
     for rr in (84, 112, 148, 194, 316, 392):
         canvas.paint(ring(cx, cy, rr, 1.0), WHITE, 0.07)
-    scale_r = 250
+    scale_r = 224
     canvas.paint(ring(cx, cy, scale_r, 1.0), WHITE, 0.14)
     for degrees in range(-60, 61, 5):
         a = math.radians(degrees)
