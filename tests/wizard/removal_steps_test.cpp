@@ -1,0 +1,293 @@
+// The removal run as the confirmation page starts it. Every case lays an
+// installation down by hand inside a tree of look-alikes (other folders
+// and links with near names, an installation in another folder) and then
+// compares the whole tree: nothing but the five named targets may go.
+
+#include "wizard_fixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+
+namespace fs = std::filesystem;
+
+// From install_steps_test.cpp: a folder made read-only for one test, and
+// the undoing of such mounts.
+bool MountReadOnly(std::vector<fs::path>& mounts, const fs::path& folder);
+void UndoMounts(std::vector<fs::path>& mounts);
+
+namespace
+{
+constexpr char kCompleted[] = "\r\n Verwijdering voltooid !\r\n";
+
+// What a case lays down. The product folder comes with any file in it.
+enum Item : unsigned
+{
+    Executable = 1,
+    Settings = 2,
+    UserFile = 4,
+    ProductFolder = 8,
+    DesktopLink = 16,
+    StartMenuLink = 32,
+};
+
+std::set<std::string> Tree(const fs::path& root)
+{
+    std::set<std::string> paths;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+        paths.insert(entry.path().lexically_relative(root).string());
+    return paths;
+}
+
+std::vector<std::string> Without(const std::set<std::string>& from,
+                                 const std::set<std::string>& taken)
+{
+    std::vector<std::string> rest;
+    std::set_difference(from.begin(), from.end(), taken.begin(), taken.end(),
+                        std::back_inserter(rest));
+    return rest;
+}
+
+void Touch(const fs::path& file)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << file.filename().string();
+}
+
+// While it lives, notes the removal gauge each time the toolkit reports a
+// failed call, so that a failure shows in which step it happened.
+class GaugeAtEachError : public wxLog
+{
+public:
+    explicit GaugeAtEachError(const wxGauge* observed)
+        : gauge(observed), previous(wxLog::SetActiveTarget(this))
+    {
+    }
+    ~GaugeAtEachError() override { wxLog::SetActiveTarget(previous); }
+
+    std::vector<int> gaugeAtErrors;
+    std::string messages;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& message) override
+    {
+        gaugeAtErrors.push_back(gauge->GetValue());
+        messages += message.utf8_string() + "\n";
+    }
+
+private:
+    const wxGauge* gauge;
+    wxLog* previous;
+};
+}
+
+class RemovalTest : public WizardTest
+{
+protected:
+    void TearDown() override
+    {
+        WizardTest::TearDown();
+        UndoMounts(mounts);
+    }
+
+    fs::path ProductFolderPath() const { return home.programFiles() / "QELVARO-102"; }
+
+    // The host path of each item, relative to the temporary root.
+    std::set<std::string> PathsOf(unsigned items) const
+    {
+        const std::pair<Item, fs::path> places[] = {
+            {Executable, ProductFolderPath() / "QELVARO-102.exe"},
+            {Settings, ProductFolderPath() / "QELVARO-102.txt"},
+            {UserFile, ProductFolderPath() / "metingen.csv"},
+            {ProductFolder, ProductFolderPath()},
+            {DesktopLink, home.desktop() / "QELVARO(102).lnk"},
+            {StartMenuLink, home.startMenu() / "QELVARO(102).lnk"},
+        };
+        std::set<std::string> paths;
+        for (const auto& [item, path] : places)
+            if (items & item)
+                paths.insert(path.lexically_relative(home.root).string());
+        return paths;
+    }
+
+    void LayDown(unsigned items)
+    {
+        for (const std::string& path : PathsOf(items & ~ProductFolder))
+            Touch(home.root / path);
+        if (items & ProductFolder)
+            fs::create_directories(ProductFolderPath());
+
+        // Look-alikes that must all survive.
+        for (const fs::path& file : {
+                 home.programFiles() / "QELVARO-101" / "QELVARO-102.exe",
+                 home.programFiles() / "QELVARO-102.exe",
+                 home.programFiles() / "QELVARO-102.txt",
+                 home.driveC() / "Apps" / "QELVARO-102" / "QELVARO-102.exe",
+                 home.driveC() / "Apps" / "QELVARO-102" / "QELVARO-102.txt",
+                 home.desktop() / "QELVARO(101).lnk",
+                 home.desktop() / "Other.lnk",
+                 home.startMenu() / "Programs" / "QELVARO(102).lnk",
+                 home.home() / "QELVARO(102).lnk",
+             })
+            Touch(file);
+    }
+
+    // Choice page, removal, confirmation, and Next: the run.
+    void RunRemoval()
+    {
+        // The options page never shows on this road, but whatever it holds
+        // must not lead the removal elsewhere.
+        ui->folderText()->ChangeValue(R"(c:\Apps)");
+        ui->removeRadio()->SetValue(true);
+        Click(ui->next());
+        ASSERT_EQ(ui->pageState(), 3);
+        Click(ui->next());
+        ASSERT_EQ(ui->pageState(), 7);
+    }
+
+    // A line of the removal log for a shortcut, with the link's path in
+    // Windows form.
+    std::string ShortcutLine(unsigned link, const char* outcome) const
+    {
+        std::string path;
+        if (link == DesktopLink)
+        {
+            path = "z:" + home.desktop().string();
+            std::replace(path.begin(), path.end(), '/', '\\');
+        }
+        else
+        {
+            path = R"(c:\users\tester\AppData\Roaming\Microsoft\Windows\Start Menu)";
+        }
+        return "File " + path + "\\QELVARO(102).lnk " + outcome + " !\r\n";
+    }
+
+    std::string RemovalLog() const { return ui->removalLog()->GetValue().utf8_string(); }
+
+    std::vector<fs::path> mounts;
+};
+
+// ---------------------------------------------------------------------------
+// A table of installations
+// ---------------------------------------------------------------------------
+
+enum class ReadOnly { Nothing, ProductFolder, Desktop };
+
+struct RemovalCase
+{
+    const char* name;
+    unsigned installed;
+    ReadOnly readOnly;
+    // Each "desktop"/"start menu" line stands for that shortcut's line.
+    std::vector<std::string> lines;
+    unsigned removed;
+
+    friend void PrintTo(const RemovalCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RemovalCaseTest : public RemovalTest,
+                        public testing::WithParamInterface<RemovalCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Removal, RemovalCaseTest,
+    testing::Values(
+        RemovalCase{"FullInstallation", Executable | Settings | DesktopLink | StartMenuLink,
+                    ReadOnly::Nothing,
+                    {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
+                     "Directory QELVARO-102 removed", "desktop removed", "start menu removed"},
+                    Executable | Settings | ProductFolder | DesktopLink | StartMenuLink},
+        RemovalCase{"NoSettingsFile", Executable | DesktopLink | StartMenuLink,
+                    ReadOnly::Nothing,
+                    {"File QELVARO-102.exe removed", "File QELVARO-102.txt not removed",
+                     "Directory QELVARO-102 removed", "desktop removed", "start menu removed"},
+                    Executable | ProductFolder | DesktopLink | StartMenuLink},
+        RemovalCase{"UsersOwnFileKeepsTheFolder", Executable | Settings | UserFile | DesktopLink,
+                    ReadOnly::Nothing,
+                    {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
+                     "Directory QELVARO-102 not removed", "desktop removed"},
+                    Executable | Settings | DesktopLink},
+        RemovalCase{"EmptyProductFolder", ProductFolder, ReadOnly::Nothing,
+                    {"File QELVARO-102.exe not removed", "File QELVARO-102.txt not removed",
+                     "Directory QELVARO-102 removed"},
+                    ProductFolder},
+        RemovalCase{"NothingInstalled", 0, ReadOnly::Nothing, {}, 0},
+        RemovalCase{"OnlyTheStartMenuShortcut", StartMenuLink, ReadOnly::Nothing,
+                    {"start menu removed"}, StartMenuLink},
+        RemovalCase{"ExecutableNotDeletable", Executable | Settings | DesktopLink | StartMenuLink,
+                    ReadOnly::ProductFolder,
+                    {"File QELVARO-102.exe not removed", "File QELVARO-102.txt not removed",
+                     "Directory QELVARO-102 not removed", "desktop removed",
+                     "start menu removed"},
+                    DesktopLink | StartMenuLink},
+        RemovalCase{"ShortcutNotDeletable", Executable | Settings | DesktopLink | StartMenuLink,
+                    ReadOnly::Desktop,
+                    {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
+                     "Directory QELVARO-102 removed", "desktop not removed",
+                     "start menu removed"},
+                    Executable | Settings | ProductFolder | StartMenuLink}),
+    testing::PrintToStringParamName());
+
+TEST_P(RemovalCaseTest, RemovesTheNamedTargetsAndNothingElse)
+{
+    const RemovalCase& c = GetParam();
+    LayDown(c.installed);
+    if ((c.readOnly == ReadOnly::ProductFolder && !MountReadOnly(mounts, ProductFolderPath())) ||
+        (c.readOnly == ReadOnly::Desktop && !MountReadOnly(mounts, home.desktop())))
+        GTEST_SKIP() << "this machine allows no read-only bind mount";
+    const std::set<std::string> before = Tree(home.root);
+
+    RunRemoval();
+
+    std::string expectedLog;
+    for (const std::string& line : c.lines)
+    {
+        if (line.rfind("desktop ", 0) == 0)
+            expectedLog += ShortcutLine(DesktopLink, line.c_str() + 8);
+        else if (line.rfind("start menu ", 0) == 0)
+            expectedLog += ShortcutLine(StartMenuLink, line.c_str() + 11);
+        else
+            expectedLog += line + " \r\n";
+    }
+    EXPECT_EQ(RemovalLog(), expectedLog + kCompleted);
+    EXPECT_EQ(ui->removalGauge()->GetRange(), 4);
+    EXPECT_EQ(ui->removalGauge()->GetValue(), 4);
+
+    const std::set<std::string> after = Tree(home.root);
+    const std::set<std::string> gone = PathsOf(c.removed);
+    EXPECT_EQ(Without(before, after), std::vector<std::string>(gone.begin(), gone.end()));
+
+    Click(ui->next());
+    EXPECT_EQ(ui->pageState(), 10);
+    EXPECT_TRUE(Visible(ui->removedPage()));
+}
+
+// ---------------------------------------------------------------------------
+// The gauge
+// ---------------------------------------------------------------------------
+
+// With every target present and nothing deletable, each step fails in
+// turn, and the gauge at each failure tells which steps are behind it.
+TEST_F(RemovalTest, EachStepMovesTheGaugeToItsNumber)
+{
+    LayDown(Executable | Settings | DesktopLink | StartMenuLink);
+    for (const fs::path& folder : {ProductFolderPath(), home.desktop(), home.startMenu()})
+        if (!MountReadOnly(mounts, folder))
+            GTEST_SKIP() << "this machine allows no read-only bind mount";
+
+    GaugeAtEachError errors(ui->removalGauge());
+    RunRemoval();
+
+    EXPECT_EQ(RemovalLog(), "File QELVARO-102.exe not removed \r\n"
+                            "File QELVARO-102.txt not removed \r\n"
+                            "Directory QELVARO-102 not removed \r\n" +
+                                ShortcutLine(DesktopLink, "not removed") +
+                                ShortcutLine(StartMenuLink, "not removed") + kCompleted);
+    EXPECT_EQ(errors.gaugeAtErrors, (std::vector<int>{0, 0, 1, 2, 3})) << errors.messages;
+    EXPECT_EQ(ui->removalGauge()->GetValue(), 4);
+}
