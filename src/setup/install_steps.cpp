@@ -47,13 +47,13 @@ bool WriteImageFile(const wxString& hostPath)
     const std::size_t size = ApplicationImageSize();
     const bool written = file.Write(qelvaroApplicationImage, size) == size;
     const bool closed = file.Close();
-    if (!written)
+    if (!written || !closed)
     {
         // A partial executable is worse than none.
         wxRemoveFile(hostPath);
         return false;
     }
-    return closed;
+    return true;
 }
 }
 

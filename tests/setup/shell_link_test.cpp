@@ -3,6 +3,7 @@
 // lnkinfo, and every failure is checked to leave no file behind.
 
 #include "shell_link.h"
+#include "mounts.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -181,31 +181,7 @@ void ExpectLinkReadsBack(const LinkCall& call, const std::string& hostPath)
 class ShellLinkTest : public testing::Test {
 protected:
     void SetUp() override { fs::create_directories(links_); }
-
-    // Before the temporary home goes, so that its removal stays off mounts.
-    void TearDown() override
-    {
-        for (auto mount = mounts_.rbegin(); mount != mounts_.rend(); ++mount)
-            umount2(mount->c_str(), MNT_DETACH);
-    }
-
-    // Mounts over folder; false when this machine does not let us mount.
-    bool Mount(const std::string& folder, const char* source, const char* type,
-               unsigned long flags, const char* options)
-    {
-        fs::create_directories(folder);
-        if (mount(source, folder.c_str(), type, flags, options) != 0)
-            return false;
-        mounts_.push_back(folder);
-        return true;
-    }
-
-    bool MountReadOnly(const std::string& folder)
-    {
-        return Mount(folder, folder.c_str(), nullptr, MS_BIND, nullptr) &&
-               mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
-                     nullptr) == 0;
-    }
+    void TearDown() override { UndoMounts(mounts_); }
 
     static std::vector<std::string> FolderContent(const std::string& folder)
     {
@@ -220,8 +196,7 @@ protected:
     const std::string driveC_ = temp_.driveC().string();
     const std::string links_ = driveC_ + "/links";
 
-private:
-    std::vector<std::string> mounts_;
+    std::vector<fs::path> mounts_;
 };
 
 // Fills the file system that holds folder until it refuses another byte.
@@ -429,7 +404,7 @@ TEST_F(ShellLinkTest, MissingOrUnmappedFolderIsPathNotFound)
 
 TEST_F(ShellLinkTest, ReadOnlyFolderIsAccessDenied)
 {
-    if (!MountReadOnly(links_ + "/read-only"))
+    if (!MountReadOnly(mounts_, links_ + "/read-only"))
         GTEST_SKIP() << "this machine does not allow a read-only bind mount";
     LinkCall call;
     call.link = "c:\\links\\read-only\\Qelvaro.lnk";
@@ -440,7 +415,7 @@ TEST_F(ShellLinkTest, ReadOnlyFolderIsAccessDenied)
 TEST_F(ShellLinkTest, FullDiskLeavesNoPartialFileAndKeepsTheOldLink)
 {
     const std::string full = links_ + "/full";
-    if (!Mount(full, "tmpfs", "tmpfs", 0, "size=64k"))
+    if (!MountTmpfs(mounts_, full, "size=64k"))
         GTEST_SKIP() << "this machine does not allow a tmpfs mount";
     LinkCall old;
     old.link = "c:\\links\\full\\Old.lnk";

@@ -5,6 +5,8 @@
 
 #include "wizard_fixture.h"
 
+#include "mounts.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -14,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/mount.h>
 #include <wx/msgdlg.h>
 #include <wx/strconv.h>
 #include <wx/testing.h>
@@ -169,40 +170,6 @@ std::string Joined(const std::vector<const char*>& lines)
         text += line;
     return text + kFinished;
 }
-}
-
-// ---------------------------------------------------------------------------
-// Mounts that make a step fail for real, as root ignores file modes. The
-// removal tests declare and use them too.
-// ---------------------------------------------------------------------------
-
-// A small tmpfs over folder; false where this machine allows no mount.
-bool MountTmpfs(std::vector<fs::path>& mounts, const fs::path& folder, const char* options)
-{
-    fs::create_directories(folder);
-    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, options) != 0)
-        return false;
-    mounts.push_back(folder);
-    return true;
-}
-
-// folder, bound onto itself read-only: not even root can write there.
-bool MountReadOnly(std::vector<fs::path>& mounts, const fs::path& folder)
-{
-    if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0)
-        return false;
-    mounts.push_back(folder);
-    return mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
-                 nullptr) == 0;
-}
-
-// Last first, and before the temporary home goes, so that its removal
-// stays off the mounts.
-void UndoMounts(std::vector<fs::path>& mounts)
-{
-    for (auto folder = mounts.rbegin(); folder != mounts.rend(); ++folder)
-        umount2(folder->c_str(), MNT_DETACH);
-    mounts.clear();
 }
 
 class InstallTest : public WizardTest

@@ -5,6 +5,8 @@
 
 #include "wizard_fixture.h"
 
+#include "mounts.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +21,6 @@ namespace fs = std::filesystem;
 
 // From install_steps_test.cpp: a folder made read-only for one test, and
 // the undoing of such mounts.
-bool MountReadOnly(std::vector<fs::path>& mounts, const fs::path& folder);
-void UndoMounts(std::vector<fs::path>& mounts);
 
 namespace
 {

@@ -1,0 +1,42 @@
+#pragma once
+
+// Mounts that make a file-system call fail for real: the tests run as root,
+// and root ignores file modes. Each returns false where this machine allows
+// no mount, so the caller can skip with a reason.
+
+#include <filesystem>
+#include <vector>
+
+#include <sys/mount.h>
+
+// A small tmpfs over folder.
+inline bool MountTmpfs(std::vector<std::filesystem::path>& mounts,
+                       const std::filesystem::path& folder, const char* options)
+{
+    std::filesystem::create_directories(folder);
+    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, options) != 0)
+        return false;
+    mounts.push_back(folder);
+    return true;
+}
+
+// folder, bound onto itself read-only: not even root can write there.
+inline bool MountReadOnly(std::vector<std::filesystem::path>& mounts,
+                          const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        return false;
+    mounts.push_back(folder);
+    return mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                 nullptr) == 0;
+}
+
+// Last first, and before the temporary home goes, so that its removal
+// stays off the mounts.
+inline void UndoMounts(std::vector<std::filesystem::path>& mounts)
+{
+    for (auto folder = mounts.rbegin(); folder != mounts.rend(); ++folder)
+        umount2(folder->c_str(), MNT_DETACH);
+    mounts.clear();
+}
