@@ -35,7 +35,9 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     file(READ ${CMAKE_SOURCE_DIR}/resources/insQELVARO.manifest _qelvaro_manifest)
     string(REPLACE "processorArchitecture=\"x86\"" "processorArchitecture=\"amd64\""
            _qelvaro_manifest "${_qelvaro_manifest}")
-    file(WRITE ${CMAKE_BINARY_DIR}/insQELVARO-amd64.manifest "${_qelvaro_manifest}")
+    # file(READ) drops the carriage returns; they go back on.
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/insQELVARO-amd64.manifest
+         CONTENT "${_qelvaro_manifest}" @ONLY NEWLINE_STYLE CRLF)
     file(WRITE ${CMAKE_BINARY_DIR}/insQELVARO-amd64.rc
          "#define QELVARO_MANIFEST \"${CMAKE_BINARY_DIR}/insQELVARO-amd64.manifest\"\n"
          "#include \"${CMAKE_SOURCE_DIR}/resources/insQELVARO.rc\"\n")

@@ -243,10 +243,9 @@ if ((run_tests)); then
     step "check of the 64-bit executable" /usr/bin/python3 \
         "$repo/tests/windows/check_executable.py" --machine amd64 \
         "$repo/build-win64/insQELVARO.exe"
-    # A fresh wine prefix for every run, made before the tests start so
-    # that none of them waits for it.
+    # A fresh wine prefix for every run.
     rm -rf "$repo/build-win64/wine"
-    step "wine prefix" bash -c "cd '$repo/build-win64' && '$repo/tests/windows/wine-run.sh'"
-    step "tests under wine64" xvfb-run -a -s "-screen 0 1280x1024x24" \
-        ctest --test-dir "$repo/build-win64" --output-on-failure -j"$jobs"
+    (cd "$repo/build-win64" &&
+        step "tests under wine64" xvfb-run -a -s "-screen 0 1280x1024x24" \
+            "$repo/tests/windows/wine-run.sh" --session ctest --output-on-failure -j"$jobs")
 fi

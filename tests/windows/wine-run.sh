@@ -6,7 +6,12 @@
 # made on first use; build-windows.sh removes them before each run.
 #
 #   wine-run.sh PROGRAM.exe [ARGUMENTS...]
-#   wine-run.sh              only makes the prefix
+#   wine-run.sh --session COMMAND [ARGUMENTS...]
+#
+# --session runs COMMAND (ctest) with one wine server and desktop kept for
+# all the programs it starts, on the display it was given: a desktop made
+# by several programs starting at once costs each of them a 30-second
+# wait, and a fresh server for every program costs seconds more.
 
 set -euo pipefail
 
@@ -35,5 +40,13 @@ fi
 flock -u 9
 exec 9>&-
 
-(($# > 0)) || exit 0
+if [ "${1:-}" = --session ]; then
+    shift
+    /usr/lib/wine/wineserver --persistent
+    /usr/lib/wine/wine64 cmd /c exit
+    status=0
+    "$@" || status=$?
+    /usr/lib/wine/wineserver --kill
+    exit "$status"
+fi
 exec /usr/lib/wine/wine64 "$@"
