@@ -1,0 +1,574 @@
+#!/usr/bin/env bash
+# Drives the built wizard as a user does: a virtual display of its own, real
+# pointer clicks and key presses (xdotool), and controls found where a user
+# sees them, in screenshots of the window. Each road starts the program with
+# a throwaway HOME and wine prefix and checks what it left on disk.
+#
+#   wizard_e2e.sh PROGRAM IMAGE SHOT_DIR ROAD
+#
+# ROAD is install, licence, missing-folder, remove, cancel or close.
+# Screenshots of every page go to SHOT_DIR/ROAD/NN-page.png.
+#
+# How controls are found (Adwaita, the only theme a bare Xvfb offers): the
+# window background is pure white, so every control is a connected patch of
+# non-white pixels in a screenshot (ImageMagick's connected components).
+#   - The button bar is the frame of the bottom box: a patch at least 90% of
+#     the window wide whose bottom edge is near the window's.
+#   - A button is a solid patch 40..220 px wide and 28..44 px high (a text
+#     field is lower, letters smaller). Those inside the bar are, from left to
+#     right, Previous, Next, Cancel; a hidden one leaves no gap, and Cancel is
+#     never shown without Next, Previous never without both, so with n bar
+#     buttons Next is the (n-1)th (the only one when n is 1). Those above the
+#     bar are the page's own (browse).
+#   - A check box or radio button is a near-square patch 13..22 px: filled
+#     when ticked, a ring around a white hole nearly its size when not. Pages
+#     list them top to bottom.
+# Every page is also recognised by how many of each it shows, so a click
+# that lands on the wrong page fails the road at once.
+set -uo pipefail
+
+readonly TITLE="Installatie, deinstallatie QELVARO"
+readonly PRODUCT="QELVARO-102"
+readonly EXE="QELVARO-102.exe"
+readonly LINK="QELVARO(102).lnk"
+
+die() { echo "FAIL: $*" >&2; exit 1; }
+note() { echo "  $*"; }
+
+# Tries "$@" every tenth of a second, $1 times at most.
+wait_until() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+[ $# -eq 4 ] || die "usage: $0 PROGRAM IMAGE SHOT_DIR ROAD"
+PROGRAM=$(realpath "$1")
+IMAGE=$(realpath "$2")
+ROAD=$4
+SHOTS=$3/$ROAD
+for tool in Xvfb xdotool import convert compare lnkinfo openbox cmp; do
+    command -v "$tool" >/dev/null || die "$tool is missing (bash tools/install-deps.sh)"
+done
+[ -x "$PROGRAM" ] || die "no program at $PROGRAM"
+[ -f "$IMAGE" ] || die "no application image at $IMAGE"
+
+# ---------------------------------------------------------------------------
+# A display, a home and a wine prefix of the road's own
+# ---------------------------------------------------------------------------
+
+WORK=$(mktemp -d /tmp/qelvaro-e2e-XXXXXX)
+XVFB_PID="" WM_PID="" APP_PID=""
+cleanup() {
+    for pid in $APP_PID $WM_PID $XVFB_PID; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+rm -rf "$SHOTS"
+mkdir -p "$SHOTS"
+
+# -displayfd lets the server pick a free display, so roads run side by side.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+wait_until 100 test -s "$WORK/display" || die "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+DISPLAY=":$(head -n1 "$WORK/display")"
+export DISPLAY
+
+export HOME=$WORK/home
+export WINEPREFIX=$WORK/prefix
+export USER=tester LOGNAME=tester
+export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+readonly DRIVE_C=$WINEPREFIX/drive_c
+readonly PROGRAM_FILES=$DRIVE_C/Program\ Files
+readonly DESKTOP=$HOME/Desktop
+readonly START_MENU=$DRIVE_C/users/tester/AppData/Roaming/Microsoft/Windows/Start\ Menu
+mkdir -p "$PROGRAM_FILES" "$DESKTOP" "$START_MENU"
+
+# ---------------------------------------------------------------------------
+# Screenshots and what is in them
+# ---------------------------------------------------------------------------
+
+SHOT_NUMBER=0
+CURRENT=$WORK/current.png
+
+# import holds the server while it reads a window; bounded, so that a window
+# gone in the meantime cannot stall the display for good.
+snap() { timeout 10 import -window "$1" "$2" 2>/dev/null; }
+
+# Takes screenshots of window $1 into $2 until two in a row are equal.
+settle() {
+    local previous=$WORK/settle.png
+    snap "$1" "$previous"
+    for _ in $(seq 40); do
+        sleep 0.15
+        snap "$1" "$2"
+        compare -metric AE "$previous" "$2" null: 2>/dev/null && return 0
+        cp "$2" "$previous"
+    done
+    return 0
+}
+
+# Keeps the current screenshot as SHOT_DIR/ROAD/NN-$1.png.
+keep() {
+    SHOT_NUMBER=$((SHOT_NUMBER + 1))
+    cp "$CURRENT" "$SHOTS/$(printf %02d "$SHOT_NUMBER")-$1.png"
+}
+
+# Patches of non-white pixels: "x y width height area fg|bg" per line. Kept
+# per screenshot content, as every question about a screen asks for them.
+patches() {
+    local cache
+    cache=$WORK/patches-$(md5sum <"$1" | cut -c1-32)
+    if [ ! -f "$cache" ]; then
+        convert "$1" -fill black -opaque white -fill white +opaque black \
+            -define connected-components:verbose=true \
+            -define connected-components:area-threshold=10 \
+            -connected-components 8 null: |
+            awk 'NR > 1 { split($2, g, /[x+]/); print g[3], g[4], g[1], g[2], $4, ($5 ~ /255/) ? "fg" : "bg" }' \
+                >"$cache"
+    fi
+    cat "$cache"
+}
+
+# Top edge of the button bar.
+bar_top() {
+    local size width height
+    size=$(identify -format "%w %h" "$1")
+    width=${size% *} height=${size#* }
+    patches "$1" | awk -v W="$width" -v H="$height" '
+        $3 >= 0.9 * W && $2 + $4 >= H - 12 && $4 < 0.3 * H { if (top == "" || $2 < top) top = $2 }
+        END { print top }'
+}
+
+# Buttons as "x y width height", left to right: $2 is "bar" or "page".
+buttons() {
+    local top
+    top=$(bar_top "$1")
+    [ -n "$top" ] || return 0
+    patches "$1" | awk -v top="$top" -v where="$2" '
+        $6 == "fg" && $3 >= 40 && $3 <= 220 && $4 >= 28 && $4 <= 44 &&
+        ((where == "bar" && $2 >= top) || (where == "page" && $2 + $4 < top)) { print $1, $2, $3, $4 }' |
+        sort -n -k1
+}
+
+# Check boxes and radio buttons as "x y width height on|off", top to bottom.
+toggles() {
+    patches "$1" | awk '
+        { x[NR] = $1; y[NR] = $2; w[NR] = $3; h[NR] = $4; a[NR] = $5; k[NR] = $6 }
+        END {
+            for (i = 1; i <= NR; i++) {
+                if (k[i] != "fg" || w[i] < 13 || w[i] > 22 || h[i] < 13 || h[i] > 22 ||
+                    (w[i] - h[i]) ^ 2 > 4)
+                    continue
+                if (a[i] >= 0.7 * w[i] * h[i]) { print x[i], y[i], w[i], h[i], "on"; continue }
+                for (j = 1; j <= NR; j++)
+                    if (k[j] == "bg" && w[j] >= w[i] - 4 && h[j] >= h[i] - 5 &&
+                        x[j] > x[i] && y[j] > y[i] &&
+                        x[j] + w[j] < x[i] + w[i] && y[j] + h[j] < y[i] + h[i]) {
+                        print x[i], y[i], w[i], h[i], "off"; break
+                    }
+            }
+        }' | sort -n -k2
+}
+
+# What a page shows: "toggles/page buttons/bar buttons", e.g. "2/1/3".
+signature() {
+    echo "$(toggles "$1" | wc -l)/$(buttons "$1" page | wc -l)/$(buttons "$1" bar | wc -l)"
+}
+
+# The pages by what they show.
+declare -A PAGE_SIGNATURE=(
+    [choice]=2/0/2 [product]=0/0/3 [confirmation]=0/0/3 [licence]=1/0/3 [options]=2/1/3
+    [install-progress]=0/0/1 [removal-progress]=0/0/1 [installed]=0/0/1 [removed]=0/0/1
+)
+
+# ---------------------------------------------------------------------------
+# The user's hands
+# ---------------------------------------------------------------------------
+
+WIZARD=""
+
+start_wizard() {
+    "$PROGRAM" >>"$SHOTS/program.log" 2>&1 &
+    APP_PID=$!
+    WIZARD=$(timeout 30 xdotool search --sync --onlyvisible --name "$TITLE" | head -n1) ||
+        die "the wizard's window did not appear"
+}
+
+# Clicks at ($2, $3) in window $1, then takes the pointer off the window so
+# that no hover shade stays in the next screenshot.
+click_in() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    xdotool mousemove 1279 1023
+}
+
+# Clicks the middle of the "x y width height" in $1.
+click_centre() {
+    local x y w h
+    read -r x y w h _ <<<"$1"
+    [ -n "$h" ] || die "nothing to click"
+    click_in "$WIZARD" $((x + w / 2)) $((y + h / 2))
+}
+
+# Settles the screenshot, checks that it shows page $1 and keeps it.
+expect_page() {
+    settle "$WIZARD" "$CURRENT"
+    local seen
+    seen=$(signature "$CURRENT")
+    keep "$1"
+    [ "$seen" = "${PAGE_SIGNATURE[$1]}" ] ||
+        die "expected the $1 page (${PAGE_SIGNATURE[$1]}), the screen shows $seen: $SHOTS"
+    note "page: $1"
+}
+
+bar_button() {
+    local all count
+    all=$(buttons "$CURRENT" bar)
+    count=$(wc -l <<<"$all")
+    [ -n "$all" ] || die "no button bar on screen"
+    case $1 in
+        previous) [ "$count" -eq 3 ] || die "Previous is not shown"; sed -n 1p <<<"$all" ;;
+        next) if [ "$count" -eq 1 ]; then echo "$all"; else sed -n "$((count - 1))p" <<<"$all"; fi ;;
+        cancel) [ "$count" -ge 2 ] || die "Cancel is not shown"; sed -n "${count}p" <<<"$all" ;;
+    esac
+}
+
+press() {
+    local button
+    button=$(bar_button "$1") || exit 1
+    click_centre "$button"
+}
+
+# Clicks the $1-th check box or radio button of the page (1 = top).
+toggle() {
+    local box
+    box=$(toggles "$CURRENT" | sed -n "$1p")
+    [ -n "$box" ] || die "no check box number $1 on screen"
+    click_centre "$box"
+    settle "$WIZARD" "$CURRENT"
+}
+
+toggle_state() { toggles "$CURRENT" | sed -n "$1p" | awk '{ print $5 }'; }
+
+program_ended() {
+    local state
+    state=$(ps -o stat= -p "$APP_PID" 2>/dev/null)
+    [ -z "$state" ] || [ "${state:0:1}" = Z ]
+}
+
+# Waits until the program has ended and checks its exit code.
+expect_exit() {
+    wait_until 100 program_ended || die "the program is still running"
+    wait "$APP_PID"
+    local code=$?
+    APP_PID=""
+    [ "$code" -eq 0 ] || die "the program ended with exit code $code"
+    note "the program ended, exit code 0"
+}
+
+# Cancel and the close box end the program at once: within two seconds of
+# the click, however busy the machine.
+expect_prompt_exit() {
+    local start=$SECONDS
+    expect_exit
+    [ $((SECONDS - start)) -le 2 ] || die "the program took $((SECONDS - start)) s to end"
+}
+
+# Another visible window of the program than the wizard: a message box or
+# the chooser.
+other_window() {
+    xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -vx "$WIZARD" | head -n1 | grep .
+}
+
+dialog_window() { wait_until 100 other_window; }
+
+no_dialog() { ! other_window >/dev/null; }
+
+dialog_closed() { wait_until 100 no_dialog; }
+
+# Types a path into the chooser's location entry. The entry completes each
+# folder name inline once that folder has loaded, and a key pressed before
+# a completion lands would be taken into it: so slowly, and after each "/"
+# the chooser is left to settle.
+type_path() {
+    local i char
+    for ((i = 0; i < ${#2}; i++)); do
+        char=${2:i:1}
+        xdotool type --delay 120 -- "$char"
+        [ "$char" = / ] && settle "$1" "$WORK/chooser.png"
+    done
+    settle "$1" "$CURRENT"
+}
+
+window_width() { xwininfo -id "$1" | awk '/Width:/ { print $2 }'; }
+
+# Keys go to the window under the pointer: there is no window manager.
+type_into() {
+    local window=$1
+    shift
+    xdotool mousemove --window "$window" $(($(window_width "$window") / 2)) 5
+    xdotool "$@"
+}
+
+# ---------------------------------------------------------------------------
+# The disk
+# ---------------------------------------------------------------------------
+
+# Every file and folder of the home and the prefix, with a checksum.
+disk_state() {
+    (cd "$WORK" && find home prefix -printf '%y %p\n' | sort &&
+        find home prefix -type f -exec md5sum {} + | sort -k2)
+}
+
+expect_unchanged() {
+    disk_state >"$WORK/after"
+    diff "$WORK/before" "$WORK/after" >&2 || die "the disk changed"
+    note "nothing on disk changed"
+}
+
+# lnkinfo's reading of shortcut $1 must name target $2. liblnk cannot read
+# back the empty arguments string the program stores and stops there with
+# exit status 1; anything else it cannot read fails.
+expect_shortcut() {
+    [ -f "$1" ] || die "no shortcut $1"
+    local report status
+    report=$(lnkinfo "$1" 2>&1)
+    status=$?
+    if [ $status -ne 0 ] && ! grep -q "unable to print command line arguments" <<<"$report"; then
+        die "lnkinfo cannot read $1: $report"
+    fi
+    grep -qxF "	Local path			: $2" <<<"$report" || die "$1 does not point to $2: $report"
+    grep -qxF "	Working directory		: ${2%\\*}" <<<"$report" || die "$1: wrong working directory"
+    note "shortcut $(basename "$(dirname "$1")")/$(basename "$1") -> $2"
+}
+
+# The product folder, the image and the shortcuts a road installed under the
+# Windows folder $2 (host folder $1); $3 is "both" or "desktop".
+expect_installed() {
+    local folder=$1/$PRODUCT target="$2\\$PRODUCT\\$EXE"
+    [ -d "$folder" ] || die "no product folder $folder"
+    cmp -s "$folder/$EXE" "$IMAGE" || die "$folder/$EXE is not the embedded image"
+    note "$EXE equals the embedded image ($(stat -c %s "$folder/$EXE") bytes)"
+    expect_shortcut "$DESKTOP/$LINK" "$target"
+    if [ "$3" = both ]; then
+        expect_shortcut "$START_MENU/$LINK" "$target"
+    else
+        [ ! -e "$START_MENU/$LINK" ] || die "a Start Menu shortcut nobody asked for"
+    fi
+}
+
+# ---------------------------------------------------------------------------
+# Roads
+# ---------------------------------------------------------------------------
+
+# From the choice page to the options page, ticking the licence on the way.
+walk_to_options() {
+    press next
+    expect_page product
+    press next
+    expect_page licence
+    toggle 1
+    [ "$(toggle_state 1)" = on ] || die "the licence box did not tick"
+    keep licence-ticked
+    press next
+    expect_page options
+}
+
+# From the options page to the end of the program.
+finish_install() {
+    press next
+    expect_page install-progress
+    press next
+    expect_page installed
+    press next
+    expect_exit
+}
+
+# Installs with the desktop shortcut and, when $1 is "both", the Start Menu one.
+install_through_pages() {
+    start_wizard
+    expect_page choice
+    walk_to_options
+    if [ "$1" = both ]; then
+        [ "$(toggle_state 1)/$(toggle_state 2)" = on/off ] || die "unexpected shortcut presets"
+        toggle 2
+        [ "$(toggle_state 2)" = on ] || die "the Start Menu box did not tick"
+        keep options-ticked
+    fi
+    finish_install
+}
+
+road_install() {
+    install_through_pages both
+    expect_installed "$PROGRAM_FILES" 'c:\Program Files' both
+}
+
+road_licence() {
+    start_wizard
+    expect_page choice
+    press next
+    expect_page product
+    press next
+    expect_page licence
+    local before=$WORK/licence.png
+    cp "$CURRENT" "$before"
+    press next
+    sleep 1
+    expect_page licence
+    compare -metric AE "$before" "$CURRENT" null: 2>/dev/null ||
+        die "Next without the licence ticked changed the screen"
+    note "Next with the licence unticked: nothing changed"
+    toggle 1
+    [ "$(toggle_state 1)" = on ] || die "the licence box did not tick"
+    press next
+    expect_page options
+    press previous
+    expect_page licence
+    [ "$(toggle_state 1)" = off ] || die "the licence is still ticked after Previous"
+    note "back on the licence page the box is unticked again"
+    press next
+    sleep 1
+    expect_page licence
+    toggle 1
+    press next
+    expect_page options
+    press cancel
+    expect_exit
+}
+
+road_missing_folder() {
+    start_wizard
+    expect_page choice
+    walk_to_options
+    rm -rf "$PROGRAM_FILES"
+    press next
+    local box
+    box=$(dialog_window) || die "no warning appeared"
+    settle "$box" "$CURRENT"
+    keep warning
+    note "a warning appeared"
+    type_into "$box" key Return
+    dialog_closed || die "the warning stayed open"
+    expect_page options
+
+    # Another folder, chosen in the chooser by typing its path.
+    local chosen=$DRIVE_C/Apps
+    mkdir -p "$chosen"
+    click_centre "$(buttons "$CURRENT" page)"
+    local chooser
+    chooser=$(dialog_window) || die "the folder chooser did not open"
+    settle "$chooser" "$CURRENT"
+    keep chooser
+    # The chooser opens at the preset folder; that one is gone, so it shows
+    # its recent files, where a typed path is not followed. Home first.
+    type_into "$chooser" key alt+Home
+    xdotool key ctrl+l
+    type_path "$chooser" "$chosen"
+    keep chooser-typed
+    xdotool key Return
+    dialog_closed || die "the chooser stayed open"
+    expect_page options
+    finish_install
+    expect_installed "$chosen" 'c:\Apps' desktop
+}
+
+road_remove() {
+    install_through_pages both
+    # What the tool itself writes, and what the user keeps beside it.
+    echo "port=COM1" >"$PROGRAM_FILES/$PRODUCT/QELVARO-102.txt"
+    echo "mine" >"$PROGRAM_FILES/own file.txt"
+    echo "mine" >"$DESKTOP/notes.txt"
+    SHOT_NUMBER=10
+
+    start_wizard
+    expect_page choice
+    toggle 2
+    [ "$(toggle_state 1)/$(toggle_state 2)" = off/on ] || die "Deinstalleren is not selected"
+    keep choice-remove
+    press next
+    expect_page confirmation
+    press next
+    expect_page removal-progress
+    press next
+    expect_page removed
+    press next
+    expect_exit
+
+    for gone in "$PROGRAM_FILES/$PRODUCT/$EXE" "$PROGRAM_FILES/$PRODUCT/QELVARO-102.txt" \
+        "$PROGRAM_FILES/$PRODUCT" "$DESKTOP/$LINK" "$START_MENU/$LINK"; do
+        [ ! -e "$gone" ] || die "still there: $gone"
+    done
+    note "the five targets are gone"
+    [ "$(cat "$PROGRAM_FILES/own file.txt")" = mine ] && [ "$(cat "$DESKTOP/notes.txt")" = mine ] ||
+        die "a user's own file was touched"
+    note "the user's own files are untouched"
+}
+
+# Cancel on each of the first five pages, each a fresh start.
+road_cancel() {
+    local page
+    disk_state >"$WORK/before"
+    for page in choice product confirmation licence options; do
+        start_wizard
+        expect_page choice
+        case $page in
+            product) press next; expect_page product ;;
+            confirmation) toggle 2; press next; expect_page confirmation ;;
+            licence) press next; expect_page product; press next; expect_page licence ;;
+            options) walk_to_options ;;
+        esac
+        press cancel
+        expect_prompt_exit
+        expect_unchanged
+    done
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# The wizard's offset in the frame openbox put around it.
+title_bar_height() { xwininfo -id "$WIZARD" | awk '/Relative upper-left Y/ { print $4 }'; }
+
+framed() { [ "$(title_bar_height)" -gt 0 ]; }
+
+# The close box of a real window manager's title bar: openbox sends the
+# window WM_DELETE_WINDOW, which the toolkit turns into its close event.
+# The close button ends the title bar ("NLIMC" layout) and is as wide as the
+# bar is high, so the click goes half a bar height in from the top right.
+road_close() {
+    disk_state >"$WORK/before"
+    # Its own cache folder: openbox keeps a log there, not in the user's home.
+    XDG_CACHE_HOME=$WORK/openbox openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    wait_until 50 wm_running || die "openbox did not start"
+    start_wizard
+    wait_until 50 framed || die "openbox gave the window no title bar"
+    local frame top
+    frame=$(xwininfo -id "$WIZARD" -tree | awk '/Parent window id/ { print $4 }')
+    top=$(title_bar_height)
+    expect_page choice
+    settle "$frame" "$CURRENT"
+    keep framed
+    click_in "$frame" $(($(window_width "$frame") - top / 2 - 2)) $((top / 2))
+    expect_prompt_exit
+    expect_unchanged
+}
+
+echo "road: $ROAD (display $DISPLAY, screenshots in $SHOTS)"
+case $ROAD in
+    install) road_install ;;
+    licence) road_licence ;;
+    missing-folder) road_missing_folder ;;
+    remove) road_remove ;;
+    cancel) road_cancel ;;
+    close) road_close ;;
+    *) die "unknown road $ROAD" ;;
+esac
+echo "PASS: $ROAD"
