@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkg-config
     libwxgtk3.2-dev libgtk-3-dev
     googletest libgtest-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick openbox
     liblnk-utils
     fonts-dejavu-core
 )
