@@ -27,6 +27,10 @@ done
 # --- Timing -----------------------------------------------------------------
 script_start=$(date +%s.%N)
 
+seconds_since() {
+    awk -v start="$1" -v now="$(date +%s.%N)" 'BEGIN { printf "%.1f", now - start }'
+}
+
 # Runs a step and prints its wall time.
 step() {
     local name=$1
@@ -35,7 +39,7 @@ step() {
     start=$(date +%s.%N)
     echo "==> $name"
     "$@"
-    printf '<== %s: %.1f s\n' "$name" "$(echo "$(date +%s.%N) - $start" | bc)"
+    echo "<== $name: $(seconds_since "$start") s"
 }
 
 print_totals() {
@@ -43,15 +47,14 @@ print_totals() {
     # and system time of this shell (fields 16 and 17 of its stat line).
     local cpu
     cpu=$(awk -v tick="$(getconf CLK_TCK)" '{ printf "%.1f", ($16 + $17) / tick }' /proc/$$/stat)
-    printf 'build-windows: %.1f s wall, %s s CPU\n' \
-        "$(echo "$(date +%s.%N) - $script_start" | bc)" "$cpu"
+    echo "build-windows: $(seconds_since "$script_start") s wall, $cpu s CPU"
 }
 trap print_totals EXIT
 
 # --- Packages ---------------------------------------------------------------
 packages=(
     g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64
-    cmake make bc xz-utils dpkg-dev
+    cmake make g++ xz-utils dpkg-dev
     wine64 xvfb xauth
     icoutils python3-pefile liblnk-utils googletest
 )
@@ -71,8 +74,6 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# bc times the steps, so it comes before the first timed step.
-command -v bc >/dev/null || { apt-get update && apt-get install -y --no-install-recommends bc; }
 step "packages" install_packages
 
 # --- Toolkit source ---------------------------------------------------------
@@ -97,19 +98,27 @@ source_version() {
     apt-cache showsrc "$wx_source_package" | awk '/^Version:/ { print $2; exit }'
 }
 
+# The version of the source package the archive offers: part of the cache
+# key, and what fetch_source unpacks.
+resolve_source_version() {
+    add_source_lines
+    wx_version=$(source_version)
+    if [ -z "$wx_version" ]; then
+        apt-get update
+        wx_version=$(source_version)
+    fi
+    [ -n "$wx_version" ] || { echo "no source package $wx_source_package" >&2; return 1; }
+}
+
 # Leaves the unpacked source (Debian's patches applied) in $wx_source.
 fetch_source() {
-    add_source_lines
-    local version
-    version=$(source_version)
-    [ -n "$version" ] || { apt-get update; version=$(source_version); }
-    wx_source=$cache/source/$wx_source_package-$version
+    wx_source=$cache/source/$wx_source_package-$wx_version
     [ -e "$wx_source/.complete" ] && return
     rm -rf "$wx_source" "$wx_source.download"
     mkdir -p "$wx_source.download"
     # apt's unprivileged downloader writes into the folder.
     chown _apt "$wx_source.download" 2>/dev/null || true
-    (cd "$wx_source.download" && apt-get source --download-only "$wx_source_package=$version" &&
+    (cd "$wx_source.download" && apt-get source --download-only "$wx_source_package=$wx_version" &&
         dpkg-source -x ./*.dsc "$wx_source")
     rm -rf "$wx_source.download"
     touch "$wx_source/.complete"
@@ -152,7 +161,7 @@ toolkit_key() {
     local hash
     hash=$(printf '%s\n' "${wx_options[@]}" "$("$triplet-g++-posix" --version | head -n 1)" |
         sha256sum | cut -c1-12)
-    echo "$(source_version)-${triplet%%-*}-$hash"
+    echo "$wx_version-${triplet%%-*}-$hash"
 }
 
 # Builds one architecture's toolkit into $cache/<key> unless it is there.
@@ -195,6 +204,7 @@ build_googletest() {
 
 build_toolkits() {
     mkdir -p "$cache"
+    resolve_source_version
     wx32=$cache/$(toolkit_key i686-w64-mingw32)
     wx64=$cache/$(toolkit_key x86_64-w64-mingw32)
     gtest64=$cache/googletest-$(dpkg-query -W -f='${Version}' googletest)-x86_64-$(
@@ -202,18 +212,22 @@ build_toolkits() {
     if [ ! -e "$wx32/.complete" ] || [ ! -e "$wx64/.complete" ]; then
         step "toolkit source" fetch_source
     fi
-    # Both architectures at once: each one's serial configure overlaps the
-    # other's compiling.
+    # All at once: each one's serial configure overlaps the others'
+    # compiling.
+    local builds=()
     build_toolkit i686-w64-mingw32 "$wx32" &
-    local build32=$!
+    builds+=($!)
     build_toolkit x86_64-w64-mingw32 "$wx64" &
-    local build64=$!
-    local failed=0
-    wait "$build32" || failed=1
-    wait "$build64" || failed=1
+    builds+=($!)
     if ((run_tests)); then
-        build_googletest "$gtest64" || failed=1
+        build_googletest "$gtest64" &
+        builds+=($!)
     fi
+    local failed=0
+    local build
+    for build in "${builds[@]}"; do
+        wait "$build" || failed=1
+    done
     return "$failed"
 }
 step "toolkits" build_toolkits
