@@ -17,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -283,11 +282,9 @@ std::string RunOnHost(const fs::path& folder, const std::string& command)
     return file ? text.str() : "<the host command did not finish>";
 }
 
-// What lnkinfo prints for a link: "\t<name>\t\t: <value>" lines, and
-// "\tContains ..." lines for the strings present.
+// What lnkinfo prints for a link: its "\t<name>\t\t: <value>" lines.
 struct LnkinfoReport
 {
-    std::set<std::string> contains;
     std::map<std::string, std::string> values;
     std::string output;
 
@@ -304,14 +301,13 @@ LnkinfoReport RunLnkinfo(const fs::path& folder, const fs::path& link)
     report.output = RunOnHost(folder, "lnkinfo " + ShellQuoted(HostPath(link)));
     std::istringstream lines(report.output);
     std::string line;
-    // Only the link's own blocks: the shell item list repeats some names.
+    // Only the link's own block: the shell item list repeats some names.
     bool linkInformation = false;
     while (std::getline(lines, line))
     {
         if (line.empty() || line[0] != '\t')
         {
-            linkInformation =
-                line == "Windows Shortcut information:" || line == "Link information:";
+            linkInformation = line == "Link information:";
             continue;
         }
         if (!linkInformation)
@@ -319,10 +315,7 @@ LnkinfoReport RunLnkinfo(const fs::path& folder, const fs::path& link)
         const std::string text = line.substr(line.find_first_not_of('\t'));
         const std::string::size_type colon = text.find(':');
         if (colon == std::string::npos)
-        {
-            report.contains.insert(text);
             continue;
-        }
         std::string key = text.substr(0, colon);
         key.erase(key.find_last_not_of("\t ") + 1);
         std::string value = text.substr(colon + 1);
