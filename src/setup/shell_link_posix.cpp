@@ -108,17 +108,32 @@ bool Utf8ToUtf16(const std::string& text, std::u16string& utf16)
     return true;
 }
 
-// The ANSI field has no code page here; like the shell's conversion, every
-// character outside ASCII becomes '?' and the Unicode field carries it.
-std::string AnsiForm(const std::string& utf8)
+// The ANSI field is read by programs that ignore the Unicode one (wine
+// among them), so it is written in Windows-1252, the ANSI code page of
+// western Windows and of wine's default prefix. Characters outside it
+// become '?', as the shell's own conversion does.
+std::string AnsiForm(const std::u16string& utf16)
 {
+    // Windows-1252 bytes 0x80..0x9F; 0 where the byte is unassigned.
+    static const char16_t kHighControls[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     std::string ansi;
-    for (const char c : utf8) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 0x80)
-            ansi += c;
-        else if ((byte & 0xC0) != 0x80)
-            ansi += '?';
+    for (const char16_t unit : utf16) {
+        char byte = '?';
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+            byte = static_cast<char>(unit);
+        } else {
+            for (int i = 0; i < 32; ++i)
+                if (kHighControls[i] != 0 && kHighControls[i] == unit)
+                    byte = static_cast<char>(0x80 + i);
+        }
+        // A surrogate pair is one character: one '?' for both halves.
+        if (unit >= 0xDC00 && unit <= 0xDFFF)
+            continue;
+        ansi += byte;
     }
     return ansi;
 }
@@ -424,7 +439,7 @@ HRESULT CreateShellLink(const char* targetPath, const char* arguments,
     if (link.size() + 1 > 260)
         return kNameTooLong;
 
-    shortcut.targetAnsi = AnsiForm(targetPath);
+    shortcut.targetAnsi = AnsiForm(shortcut.target);
     shortcut.showCommand = showCommand == 0 ? kShowNormal
                                             : static_cast<std::uint32_t>(showCommand);
     shortcut.iconIndex = shortcut.iconPath.empty() ? 0

@@ -9,6 +9,19 @@
 #include <vector>
 #include <string>
 
+#ifdef _WIN32
+// The Windows build takes its folders from the shell; a test there still
+// gets its private tree, and the variables it sets change nothing.
+#include <direct.h>
+#include <io.h>
+inline int setenv(const char* name, const char* value, int) { return _putenv_s(name, value); }
+inline int unsetenv(const char* name) { return _putenv_s(name, ""); }
+inline char* mkdtemp(char* pattern)
+{
+    return _mktemp(pattern) != nullptr && _mkdir(pattern) == 0 ? pattern : nullptr;
+}
+#endif
+
 class TempHome
 {
 public:
@@ -21,8 +34,8 @@ public:
             const char* value = std::getenv(name);
             saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
         }
-        setenv("HOME", home().c_str(), 1);
-        setenv("WINEPREFIX", prefix().c_str(), 1);
+        setenv("HOME", home().string().c_str(), 1);
+        setenv("WINEPREFIX", prefix().string().c_str(), 1);
         setenv("USER", "tester", 1);
         setenv("LOGNAME", "tester", 1);
         unsetenv("XDG_CONFIG_HOME");

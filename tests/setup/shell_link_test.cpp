@@ -372,6 +372,32 @@ TEST_F(ShellLinkTest, StoresCharactersBeyondTheBasicPlaneAsSurrogatePairs)
     EXPECT_NE(content.find(std::string("\x02\x00\x34\xD8\x1E\xDD", 6)), std::string::npos);
 }
 
+// Readers that take only the ANSI path (wine's shell among them) must find
+// the accented target in Windows-1252, not as question marks.
+TEST_F(ShellLinkTest, AnsiTargetIsWindows1252)
+{
+    const struct
+    {
+        const char* target;
+        std::string ansi;
+    } cases[] = {
+        {"c:\\Mesures\\caf\xC3\xA9\\m\xC3\xA8tre.exe", "c:\\Mesures\\caf\xE9\\m\xE8tre.exe"},
+        {"c:\\Prijs \xE2\x82\xAC\\a.exe", "c:\\Prijs \x80\\a.exe"},
+        {"c:\\\xD0\x9C\\\xF0\x9D\x84\x9E.exe", "c:\\?\\?.exe"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.target);
+        LinkCall call;
+        call.target = c.target;
+        ASSERT_EQ(call.Run(), kOk);
+        std::ifstream file(links_ + "/Qelvaro.lnk", std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(file)),
+                                  std::istreambuf_iterator<char>());
+        EXPECT_NE(content.find(c.ansi + std::string(1, '\0')), std::string::npos);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Where the file cannot be written
 // ---------------------------------------------------------------------------
