@@ -129,8 +129,7 @@ size_row "insQELVARO (native, $image_size-byte image)" "$wizard"
 size_row "insQELVARO (native, 4 KiB image)" "$small/insQELVARO"
 size_row "bare wxFrame (native)" "$bare"
 if [ -f build-win32/insQELVARO.exe ]; then
-    printf "  %-44s %12s\n" "insQELVARO.exe (32-bit Windows, build-win32)" \
-        "$(stat -c %s build-win32/insQELVARO.exe)"
+    size_row "insQELVARO.exe (32-bit Windows, build-win32)" build-win32/insQELVARO.exe
 else
     echo "  (no build-win32/insQELVARO.exe: bash tools/build-windows.sh --no-tests builds it)"
 fi
