@@ -10,7 +10,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick openbox
     liblnk-utils
     fonts-dejavu-core
-    valgrind clang-14 libclang-rt-14-dev
+    valgrind clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()
