@@ -2,22 +2,6 @@
 
 enable_language(RC)
 
-# The subsystem is chosen per executable: insQELVARO is a GUI program
-# (WIN32 above), the test programs are console programs. The toolkit's
-# link line asks for the GUI subsystem for everything, so that part of it
-# goes.
-set(_qelvaro_gui_flags "-mwindows" "-Wl,--subsystem,windows")
-list(REMOVE_ITEM wxWidgets_LIBRARIES ${_qelvaro_gui_flags})
-foreach(_qelvaro_target IN ITEMS qelvaro_platform qelvaro_wizard)
-    get_target_property(_qelvaro_libraries ${_qelvaro_target} INTERFACE_LINK_LIBRARIES)
-    list(REMOVE_ITEM _qelvaro_libraries ${_qelvaro_gui_flags})
-    set_target_properties(${_qelvaro_target} PROPERTIES
-        INTERFACE_LINK_LIBRARIES "${_qelvaro_libraries}")
-    get_target_property(_qelvaro_libraries ${_qelvaro_target} LINK_LIBRARIES)
-    list(REMOVE_ITEM _qelvaro_libraries ${_qelvaro_gui_flags})
-    set_target_properties(${_qelvaro_target} PROPERTIES LINK_LIBRARIES "${_qelvaro_libraries}")
-endforeach()
-
 # No MinGW runtime DLL beside the program: libgcc, libstdc++ and winpthread
 # are linked in. The tests are linked the same way so that wine needs
 # nothing but its own DLLs.
