@@ -6,6 +6,7 @@
 #include <wx/filefn.h>
 #include <wx/file.h>
 #include <wx/gauge.h>
+#include <wx/log.h>
 #include <wx/textctrl.h>
 
 #include "application_image.h"
@@ -49,7 +50,10 @@ bool WriteImageFile(const wxString& hostPath)
     const bool closed = file.Close();
     if (!written || !closed)
     {
-        // A partial executable is worse than none.
+        // A partial executable is worse than none. The toolkit has already
+        // said why the write failed; a message about this clean-up would
+        // only add noise.
+        wxLogNull quiet;
         wxRemoveFile(hostPath);
         return false;
     }

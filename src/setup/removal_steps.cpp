@@ -5,6 +5,7 @@
 
 #include <wx/filefn.h>
 #include <wx/gauge.h>
+#include <wx/log.h>
 #include <wx/textctrl.h>
 
 #include "platform.h"
@@ -16,16 +17,31 @@ wxString InFixedFolder(const char* name)
 {
     return wxString(kFixedProductFolder) + "\\" + name;
 }
+
+// The log lines are the removal's only report. Left to itself, the toolkit
+// would show its own message about a failed call as a dialog, in English
+// and naming the host path.
+bool RemoveFileQuietly(const wxString& hostPath)
+{
+    wxLogNull quiet;
+    return wxRemoveFile(hostPath);
+}
+
+bool RemoveEmptyFolderQuietly(const wxString& hostPath)
+{
+    wxLogNull quiet;
+    return wxRmdir(hostPath, 0);
+}
 }
 
 void MainFrame::RemoveProductFiles()
 {
     if (wxDirExists(HostPath(kFixedProductFolder)))
     {
-        m_removalLog->AppendText(wxRemoveFile(HostPath(InFixedFolder(kExecutableName)))
+        m_removalLog->AppendText(RemoveFileQuietly(HostPath(InFixedFolder(kExecutableName)))
                                      ? "File QELVARO-102.exe removed \r\n"
                                      : "File QELVARO-102.exe not removed \r\n");
-        m_removalLog->AppendText(wxRemoveFile(HostPath(InFixedFolder(kSettingsFileName)))
+        m_removalLog->AppendText(RemoveFileQuietly(HostPath(InFixedFolder(kSettingsFileName)))
                                      ? "File QELVARO-102.txt removed \r\n"
                                      : "File QELVARO-102.txt not removed \r\n");
     }
@@ -38,8 +54,9 @@ void MainFrame::RemoveProductFolder()
     if (wxDirExists(folder))
     {
         // Removes the folder only when it is empty: a user's own file keeps it.
-        m_removalLog->AppendText(wxRmdir(folder, 0) ? "Directory QELVARO-102 removed \r\n"
-                                                    : "Directory QELVARO-102 not removed \r\n");
+        m_removalLog->AppendText(RemoveEmptyFolderQuietly(folder)
+                                     ? "Directory QELVARO-102 removed \r\n"
+                                     : "Directory QELVARO-102 not removed \r\n");
     }
     m_removalGauge->SetValue(2);
 }
@@ -54,7 +71,7 @@ void MainFrame::RemoveShortcut(int folder, int gaugeValue)
         // A missing shortcut is no failure; one that stays is.
         if (wxFileExists(hostLink))
         {
-            const bool removed = wxRemoveFile(hostLink);
+            const bool removed = RemoveFileQuietly(hostLink);
             m_removalLog->AppendText("File ");
             m_removalLog->AppendText(link);
             m_removalLog->AppendText(removed ? " removed !\r\n" : " not removed !\r\n");

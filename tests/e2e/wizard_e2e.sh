@@ -6,7 +6,8 @@
 #
 #   wizard_e2e.sh PROGRAM IMAGE SHOT_DIR ROAD
 #
-# ROAD is install, licence, missing-folder, remove, cancel or close.
+# ROAD is install, licence, missing-folder, remove, remove-never-started,
+# remove-user-file, cancel or close.
 # Screenshots of every page go to SHOT_DIR/ROAD/NN-page.png.
 #
 # How controls are found (Adwaita, the only theme a bare Xvfb offers): the
@@ -480,14 +481,23 @@ road_missing_folder() {
     expect_installed "$chosen" 'c:\Apps' desktop
 }
 
-road_remove() {
-    install_through_pages both
-    # What the tool itself writes, and what the user keeps beside it.
-    echo "port=COM1" >"$PROGRAM_FILES/$PRODUCT/QELVARO-102.txt"
-    echo "mine" >"$PROGRAM_FILES/own file.txt"
-    echo "mine" >"$DESKTOP/notes.txt"
-    SHOT_NUMBER=10
+# Watches for two seconds that the program shows no window but the wizard.
+expect_no_other_window() {
+    local window
+    for _ in $(seq 20); do
+        window=$(other_window) && {
+            settle "$window" "$CURRENT"
+            keep stray-window
+            die "a window other than the wizard appeared during $1: $SHOTS"
+        }
+        sleep 0.1
+    done
+}
 
+# From the choice page through the removal to the end of the program; the
+# log lines are the removal's only report, so no other window may appear.
+remove_through_pages() {
+    SHOT_NUMBER=10
     start_wizard
     expect_page choice
     toggle 2
@@ -497,19 +507,54 @@ road_remove() {
     expect_page confirmation
     press next
     expect_page removal-progress
+    expect_no_other_window "the removal"
     press next
     expect_page removed
+    expect_no_other_window "the removal"
     press next
     expect_exit
+    note "no window but the wizard appeared"
+}
 
-    for gone in "$PROGRAM_FILES/$PRODUCT/$EXE" "$PROGRAM_FILES/$PRODUCT/QELVARO-102.txt" \
-        "$PROGRAM_FILES/$PRODUCT" "$DESKTOP/$LINK" "$START_MENU/$LINK"; do
+expect_gone() {
+    local gone
+    for gone in "$@"; do
         [ ! -e "$gone" ] || die "still there: $gone"
     done
-    note "the five targets are gone"
+    note "$# targets are gone"
+}
+
+road_remove() {
+    install_through_pages both
+    # What the tool itself writes, and what the user keeps beside it.
+    echo "port=COM1" >"$PROGRAM_FILES/$PRODUCT/QELVARO-102.txt"
+    echo "mine" >"$PROGRAM_FILES/own file.txt"
+    echo "mine" >"$DESKTOP/notes.txt"
+    remove_through_pages
+    expect_gone "$PROGRAM_FILES/$PRODUCT/$EXE" "$PROGRAM_FILES/$PRODUCT/QELVARO-102.txt" \
+        "$PROGRAM_FILES/$PRODUCT" "$DESKTOP/$LINK" "$START_MENU/$LINK"
     [ "$(cat "$PROGRAM_FILES/own file.txt")" = mine ] && [ "$(cat "$DESKTOP/notes.txt")" = mine ] ||
         die "a user's own file was touched"
     note "the user's own files are untouched"
+}
+
+# The commonest removal: the tool was never started, so there is no
+# settings file to remove.
+road_remove_never_started() {
+    install_through_pages both
+    remove_through_pages
+    expect_gone "$PROGRAM_FILES/$PRODUCT" "$DESKTOP/$LINK" "$START_MENU/$LINK"
+}
+
+# A file of the user's keeps the product folder, and stays as it was.
+road_remove_user_file() {
+    install_through_pages both
+    echo "x;y" >"$PROGRAM_FILES/$PRODUCT/metingen.csv"
+    remove_through_pages
+    expect_gone "$PROGRAM_FILES/$PRODUCT/$EXE" "$DESKTOP/$LINK" "$START_MENU/$LINK"
+    [ "$(cat "$PROGRAM_FILES/$PRODUCT/metingen.csv")" = "x;y" ] ||
+        die "the user's file in the product folder was touched"
+    note "the product folder stays with the user's file in it"
 }
 
 # Cancel on each of the first five pages, each a fresh start.
@@ -567,6 +612,8 @@ case $ROAD in
     licence) road_licence ;;
     missing-folder) road_missing_folder ;;
     remove) road_remove ;;
+    remove-never-started) road_remove_never_started ;;
+    remove-user-file) road_remove_user_file ;;
     cancel) road_cancel ;;
     close) road_close ;;
     *) die "unknown road $ROAD" ;;

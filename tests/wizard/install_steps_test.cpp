@@ -262,7 +262,6 @@ TEST_P(InstallSucceedsTest, LogsEveryStepAndLeavesTheToolAndItsShortcuts)
     EXPECT_EQ(InstallLog(), Joined(lines));
     EXPECT_EQ(ui->installGauge()->GetRange(), static_cast<int>(lines.size()));
     EXPECT_EQ(ui->installGauge()->GetValue(), static_cast<int>(lines.size()));
-    EXPECT_EQ(log->text, "");
 
     ExpectTheImage(OnDriveC(home, c.chosenFolder) / "QELVARO-102" / "QELVARO-102.exe");
     EXPECT_EQ(fs::is_regular_file(DesktopLink()), c.desktopBox);
@@ -312,7 +311,8 @@ struct FailureCase
     bool bypassCheck;
     std::vector<const char*> lines;
     int gaugeValue;
-    const char* toolkitMessage;
+    // What the image step's file class tells the user, in this order.
+    std::vector<const char*> toolkitMessages;
     ExecutableAfter executable;
 
     friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
@@ -332,31 +332,31 @@ INSTANTIATE_TEST_SUITE_P(
                         return MountReadOnly(mounts, folder);
                     },
                     false, {kFolderExists, kNotCopied, kDesktopCreated},
-                    2, "can't open file", ExecutableAfter::Older},
+                    2, {"can't open file"}, ExecutableAfter::Older},
         FailureCase{"DiskFullMidWrite", R"(c:\Program Files\Klein)", false,
                     [](std::vector<fs::path>& mounts, const TempHome& home) {
                         return MountTmpfs(mounts, home.programFiles() / "Klein", "size=1m");
                     },
                     false, {kFolderCreated, kNotCopied, kDesktopCreated},
-                    2, "", ExecutableAfter::Absent},
+                    2, {}, ExecutableAfter::Absent},
         FailureCase{"ReadOnlyChosenFolder", R"(c:\Program Files)", false,
                     [](std::vector<fs::path>& mounts, const TempHome& home) {
                         return MountReadOnly(mounts, home.programFiles());
                     },
                     false, {kFolderNotCreated, kNotCopied, kDesktopCreated},
-                    2, "can't open file", ExecutableAfter::Absent},
+                    2, {"can't create file", "can't open file"}, ExecutableAfter::Absent},
         FailureCase{"StartMenuFolderMissing", R"(c:\Program Files)", true,
                     [](std::vector<fs::path>&, const TempHome& home) {
                         return fs::remove_all(home.startMenu()) > 0;
                     },
                     false, {kFolderCreated, kCopied, kDesktopCreated, kStartMenuNotCreated},
-                    4, "", ExecutableAfter::Image},
+                    4, {}, ExecutableAfter::Image},
         FailureCase{"DesktopMissingAtTheRun", R"(c:\Program Files)", false,
                     [](std::vector<fs::path>&, const TempHome& home) {
                         return fs::remove_all(home.desktop()) > 0;
                     },
                     true, {kFolderCreated, kCopied, kDesktopNotCreated},
-                    3, "", ExecutableAfter::Image}),
+                    3, {}, ExecutableAfter::Image}),
     testing::PrintToStringParamName());
 
 TEST_P(InstallFailsTest, LogsTheFailureAndEndsNotCompleted)
@@ -368,12 +368,19 @@ TEST_P(InstallFailsTest, LogsTheFailureAndEndsNotCompleted)
     fs::create_directories(productFolder.parent_path());
     if (!c.prepare(mounts, home))
         GTEST_SKIP() << "this machine does not let the test mount a file system";
+    for (const char* message : c.toolkitMessages)
+        ExpectToolkitMessage(message);
     InstallInto(c.chosenFolder, c.bypassCheck);
 
     EXPECT_EQ(InstallLog(), Joined(c.lines));
     EXPECT_EQ(ui->installGauge()->GetRange(), static_cast<int>(c.lines.size()));
     EXPECT_EQ(ui->installGauge()->GetValue(), c.gaugeValue);
-    EXPECT_NE(log->text.find(c.toolkitMessage), std::string::npos) << log->text;
+    std::string::size_type at = 0;
+    for (const char* message : c.toolkitMessages)
+    {
+        at = log->text.find(message, at);
+        EXPECT_NE(at, std::string::npos) << message << " in:\n" << log->text;
+    }
 
     const fs::path executable = productFolder / "QELVARO-102.exe";
     switch (c.executable)

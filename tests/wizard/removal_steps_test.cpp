@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,9 +19,6 @@
 
 
 namespace fs = std::filesystem;
-
-// From install_steps_test.cpp: a folder made read-only for one test, and
-// the undoing of such mounts.
 
 namespace
 {
@@ -60,31 +58,19 @@ void Touch(const fs::path& file)
     std::ofstream(file) << file.filename().string();
 }
 
-// While it lives, notes the removal gauge each time the toolkit reports a
-// failed call, so that a failure shows in which step it happened.
-class GaugeAtEachError : public wxLog
+// The removal gauge each time a line of the removal log is complete, so
+// that each line shows which step wrote it. Shared with the binding, which
+// lives as long as the log.
+std::shared_ptr<std::vector<int>> GaugeAtEachLine(wxTextCtrl* log, const wxGauge* gauge)
 {
-public:
-    explicit GaugeAtEachError(const wxGauge* observed)
-        : gauge(observed), previous(wxLog::SetActiveTarget(this))
-    {
-    }
-    ~GaugeAtEachError() override { wxLog::SetActiveTarget(previous); }
-
-    std::vector<int> gaugeAtErrors;
-    std::string messages;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& message) override
-    {
-        gaugeAtErrors.push_back(gauge->GetValue());
-        messages += message.utf8_string() + "\n";
-    }
-
-private:
-    const wxGauge* gauge;
-    wxLog* previous;
-};
+    auto values = std::make_shared<std::vector<int>>();
+    log->Bind(wxEVT_TEXT, [values, log, gauge](wxCommandEvent& event) {
+        if (log->GetValue().EndsWith("\n"))
+            values->push_back(gauge->GetValue());
+        event.Skip();
+    });
+    return values;
+}
 }
 
 class RemovalTest : public WizardTest
@@ -272,7 +258,7 @@ TEST_P(RemovalCaseTest, RemovesTheNamedTargetsAndNothingElse)
 // ---------------------------------------------------------------------------
 
 // With every target present and nothing deletable, each step fails in
-// turn, and the gauge at each failure tells which steps are behind it.
+// turn, and the gauge at each of its lines tells which steps are behind it.
 TEST_F(RemovalTest, EachStepMovesTheGaugeToItsNumber)
 {
     LayDown(Executable | Settings | DesktopLink | StartMenuLink);
@@ -280,7 +266,7 @@ TEST_F(RemovalTest, EachStepMovesTheGaugeToItsNumber)
         if (!MountReadOnly(mounts, folder))
             GTEST_SKIP() << "this machine allows no read-only bind mount";
 
-    GaugeAtEachError errors(ui->removalGauge());
+    const auto gaugeAtLines = GaugeAtEachLine(ui->removalLog(), ui->removalGauge());
     RunRemoval();
 
     EXPECT_EQ(RemovalLog(), "File QELVARO-102.exe not removed \r\n"
@@ -288,6 +274,6 @@ TEST_F(RemovalTest, EachStepMovesTheGaugeToItsNumber)
                             "Directory QELVARO-102 not removed \r\n" +
                                 ShortcutLine(DesktopLink, "not removed") +
                                 ShortcutLine(StartMenuLink, "not removed") + kCompleted);
-    EXPECT_EQ(errors.gaugeAtErrors, (std::vector<int>{0, 0, 1, 2, 3})) << errors.messages;
+    EXPECT_EQ(*gaugeAtLines, (std::vector<int>{0, 0, 1, 2, 3, 4}));
     EXPECT_EQ(ui->removalGauge()->GetValue(), 4);
 }

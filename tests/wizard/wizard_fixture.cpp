@@ -61,6 +61,19 @@ std::string FlatLabel(const wxWindow* control)
     return Flat(control->GetLabel());
 }
 
+void CapturedLog::DoLogRecord(wxLogLevel level, const wxString& message,
+                              const wxLogRecordInfo& WXUNUSED(info))
+{
+    if (level > wxLOG_Info)
+        return;
+    const std::string line = message.utf8_string();
+    text += line + "\n";
+    for (const std::string& part : expected)
+        if (line.find(part) != std::string::npos)
+            return;
+    ADD_FAILURE() << "the toolkit would show the user: " << line;
+}
+
 namespace
 {
 MainFrame* OpenFrame()

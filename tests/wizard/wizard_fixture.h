@@ -4,6 +4,7 @@
 // the program makes it, and read through MainFrameInspector.
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -85,17 +86,18 @@ void SendCommand(MainFrame* frame, wxEventType type, int id);
 std::string Flat(const wxString& text);
 std::string FlatLabel(const wxWindow* control);
 
-// Collects what the toolkit logs instead of showing it in a dialog.
+// Takes the toolkit's log in place of its dialogs. Every message a user
+// would be shown fails the test unless the test declared a part of its
+// text beforehand; debug and trace output is never shown, so it passes.
 class CapturedLog : public wxLog
 {
 public:
-    std::string text;
+    std::vector<std::string> expected;
+    std::string text;  // every shown message, one per line
 
 protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& message) override
-    {
-        text += message.utf8_string() + "\n";
-    }
+    void DoLogRecord(wxLogLevel level, const wxString& message,
+                     const wxLogRecordInfo& info) override;
 };
 
 class WizardTest : public ::testing::Test
@@ -116,6 +118,8 @@ protected:
         bool couldVeto = false;
     };
     void RecordCloses(CloseRecord& record);
+    // Lets the toolkit show a message that contains this text.
+    void ExpectToolkitMessage(const std::string& part) { log->expected.push_back(part); }
     // Is the window shown on screen, its parents included?
     static bool Visible(const wxWindow* window) { return window->IsShownOnScreen(); }
 
