@@ -20,12 +20,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 [ "$runs" -ge 1 ] || { echo "usage: $0 [RUNS]" >&2; exit 2; }
+# The installation bench drives the wizard as its tests do.
+bash tools/install-deps.sh --tests
 
 build="build-bench"
 small="build-bench-small"
 
 echo "Building ($build, $small) ..."
-cmake -S . -B "$build" >/dev/null
+cmake -S . -B "$build" -DQELVARO_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target insQELVARO bare_frame startup_probe install_bench \
     >/dev/null
 mkdir -p "$small"

@@ -11,9 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
-compiler=$(command -v clang++-14 || command -v clang++ ||
-    { echo "clang++ is missing (bash tools/install-deps.sh)" >&2; exit 1; })
-cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER="$compiler" >/dev/null
+# libFuzzer and the sanitizers' run-time come with clang's run-time
+# libraries; llvm-symbolizer puts names on a crash's stack.
+bash tools/install-deps.sh clang-14 libclang-rt-14-dev llvm-14 liblnk-utils
+cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build build-fuzz -j"$(nproc)" >/dev/null
 
 mkdir -p build-fuzz/artifacts

@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
-# Installs what the native build and its tests need (Debian bookworm, root
-# or sudo). Skips apt-get when everything is there already.
+# Installs, with apt-get (Debian bookworm, root or sudo), what building the
+# wizard needs, plus what the caller names:
+#
+#   bash tools/install-deps.sh [--tests] [PACKAGE...]
+#
+# --tests adds what the native tests need. Skips apt-get when everything is
+# there already.
 set -euo pipefail
 
-packages=(
-    cmake g++ make pkg-config
-    libwxgtk3.2-dev libgtk-3-dev
+# Building and starting the wizard. The fonts: a fresh machine may have none
+# for the pages' roman family.
+packages=(cmake g++ make pkg-config libwxgtk3.2-dev libgtk-3-dev fonts-dejavu-core)
+# The tests: GoogleTest, a virtual display with a window manager, clicks and
+# screenshots of the built program, and lnkinfo, the independent reader of
+# shortcut files.
+test_packages=(
     googletest libgtest-dev
     xvfb xauth xdotool x11-utils imagemagick openbox
     liblnk-utils
-    fonts-dejavu-core
-    valgrind clang-14 libclang-rt-14-dev llvm-14
 )
+
+for argument in "$@"; do
+    case $argument in
+        --tests) packages+=("${test_packages[@]}") ;;
+        -*) echo "usage: $0 [--tests] [PACKAGE...]" >&2; exit 2 ;;
+        *) packages+=("$argument") ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

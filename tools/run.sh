@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-cmake -S . -B build
+cmake -S . -B build -DQELVARO_BUILD_TESTS=OFF
 cmake --build build -j"$(nproc)" --target insQELVARO
 exec ./build/insQELVARO

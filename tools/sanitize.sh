@@ -17,6 +17,7 @@ case $part in
     all | asan | valgrind) ;;
     *) echo "usage: $0 [asan|valgrind]" >&2; exit 2 ;;
 esac
+bash tools/install-deps.sh --tests valgrind
 
 on_display() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
 export GSETTINGS_BACKEND=memory

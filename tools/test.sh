@@ -3,7 +3,7 @@
 # display of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
-cmake -S . -B build
+bash tools/install-deps.sh --tests
+cmake -S . -B build -DQELVARO_BUILD_TESTS=ON
 cmake --build build -j"$(nproc)"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j"$(nproc)"

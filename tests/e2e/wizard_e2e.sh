@@ -53,7 +53,7 @@ IMAGE=$(realpath "$2")
 ROAD=$4
 SHOTS=$3/$ROAD
 for tool in Xvfb xdotool import convert compare lnkinfo openbox cmp; do
-    command -v "$tool" >/dev/null || die "$tool is missing (bash tools/install-deps.sh)"
+    command -v "$tool" >/dev/null || die "$tool is missing (bash tools/install-deps.sh --tests)"
 done
 [ -x "$PROGRAM" ] || die "no program at $PROGRAM"
 [ -f "$IMAGE" ] || die "no application image at $IMAGE"
