@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Measures the wizard against yardsticks, side by side in one run, and
 # prints a table with ratios:
-#   start-up   fork to the first window mapped, against a bare wxFrame
+#   start-up   fork to the first window mapped, against a bare wxFrame and
+#              against a frame holding one of each control kind the wizard
+#              shows, built the same way (bench/controls_frame.cpp)
 #   memory     peak resident memory of that run (start, first frame, close),
-#              against the bare frame and against the wizard built with a
+#              against both frames and against the wizard built with a
 #              4 KiB image; and whether any page of the embedded image was
 #              read before anything is written
 #   install    the Next click that installs (folder, image, two shortcuts),
@@ -28,7 +30,8 @@ small="build-bench-small"
 
 echo "Building ($build, $small) ..."
 cmake -S . -B "$build" -DQELVARO_BUILD_TESTS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target insQELVARO bare_frame startup_probe install_bench \
+cmake --build "$build" -j"$(nproc)" --target insQELVARO bare_frame controls_frame startup_probe \
+    install_bench \
     >/dev/null
 mkdir -p "$small"
 head -c 4096 /dev/zero >"$small/small_image.bin"
@@ -38,6 +41,7 @@ cmake --build "$small" -j"$(nproc)" --target insQELVARO >/dev/null
 
 wizard=$build/insQELVARO
 bare=$build/bench/bare_frame
+controls=$build/bench/controls_frame
 probe=$build/bench/startup_probe
 image_address=$(nm "$wizard" | awk '$3 == "qelvaroApplicationImage" { print $1 }')
 image_end=$(nm "$wizard" | awk '$3 == "qelvaroApplicationImageEnd" { print $1 }')
@@ -66,14 +70,18 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 echo "Start-up: $runs interleaved runs each (after one warm-up) ..."
 "$probe" "$bare" >/dev/null
+"$probe" "$controls" >/dev/null
 "$probe" "$wizard" >/dev/null
 "$probe" "$small/insQELVARO" >/dev/null
 for _ in $(seq "$runs"); do
     "$probe" "$bare" >>"$work/bare"
-    "$probe" --range "$image_address" "$image_size" "$wizard" >>"$work/wizard"
+    "$probe" "$controls" >>"$work/controls"
+    # The guard is the padding on either side of the image
+    # (resources/application_image.S).
+    "$probe" --range "$image_address" "$image_size" --guard 65536 "$wizard" >>"$work/wizard"
     "$probe" "$small/insQELVARO" >>"$work/small"
 done
-for name in bare wizard small; do
+for name in bare controls wizard small; do
     if grep -qv "exit=0" "$work/$name"; then
         echo "a $name run did not end cleanly:" >&2
         grep -v "exit=0" "$work/$name" >&2
@@ -81,13 +89,15 @@ for name in bare wizard small; do
     fi
 done
 bare_ms=$(field map_ms <"$work/bare" | median)
+controls_ms=$(field map_ms <"$work/controls" | median)
 wizard_ms=$(field map_ms <"$work/wizard" | median)
 bare_kb=$(field maxrss_kb <"$work/bare" | median)
+controls_kb=$(field maxrss_kb <"$work/controls" | median)
 wizard_kb=$(field maxrss_kb <"$work/wizard" | median)
 small_kb=$(field maxrss_kb <"$work/small" | median)
 image_pages=$(field range_pages <"$work/wizard" | sed 's|.*/||' | head -n1)
-resident_max=$(field range_pages <"$work/wizard" | sed 's|/.*||' | sort -n | tail -n1)
-inner_max=$(field inner_pages <"$work/wizard" | sort -n | tail -n1)
+mapped_max=$(field range_pages <"$work/wizard" | sed 's|/.*||' | sort -n | tail -n1)
+read_max=$(field read_pages <"$work/wizard" | sort -n | tail -n1)
 
 # --- Installation -------------------------------------------------------------
 echo "Installation: $runs interleaved runs each ..."
@@ -109,17 +119,21 @@ mb() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 
 echo
 echo "Start-up to the first window mapped (median of $runs, ms)"
-printf "  %-44s %10.1f\n" "bare wxFrame" "$bare_ms" "wizard" "$wizard_ms"
+printf "  %-44s %10.1f\n" "bare wxFrame" "$bare_ms" "frame with the wizard's controls" \
+    "$controls_ms" "wizard" "$wizard_ms"
 echo "  ratio wizard / bare: $(ratio "$wizard_ms" "$bare_ms")x   (target <= 1.25x)"
+echo "  ratio wizard / controls: $(ratio "$wizard_ms" "$controls_ms")x   (target <= 1.10x)"
 echo
 echo "Peak resident memory over start, first frame and close (median, MB)"
-printf "  %-44s %10s\n" "bare wxFrame" "$(mb "$bare_kb")" "wizard" "$(mb "$wizard_kb")" \
+printf "  %-44s %10s\n" "bare wxFrame" "$(mb "$bare_kb")" \
+    "frame with the wizard's controls" "$(mb "$controls_kb")" "wizard" "$(mb "$wizard_kb")" \
     "wizard with a 4 KiB image" "$(mb "$small_kb")"
 echo "  wizard - bare: $(mb $((wizard_kb - bare_kb))) MB   (target <= 8 MB)"
+echo "  wizard - controls: $(mb $((wizard_kb - controls_kb))) MB   (target <= 3 MB)"
 echo "  wizard - wizard with a 4 KiB image: $(mb $((wizard_kb - small_kb))) MB" \
     "(the 3 MB image is $(mb $((image_size / 1024))) MB)"
-echo "  image pages resident after the first frame: at most $resident_max of $image_pages," \
-    "none inside (largest count of pages away from its two ends: $inner_max)"
+echo "  image pages mapped after the first frame: at most $mapped_max of $image_pages;" \
+    "read, not mapped along with the data around the image: at most $read_max"
 echo
 echo "Installation, folder + image + two shortcuts (median of $runs, ms)"
 printf "  %-44s %10.2f\n" "wizard, Next on the options page" "$install_ms" \
@@ -130,9 +144,10 @@ echo "Size (bytes)                                         file     stripped"
 size_row "insQELVARO (native, $image_size-byte image)" "$wizard"
 size_row "insQELVARO (native, 4 KiB image)" "$small/insQELVARO"
 size_row "bare wxFrame (native)" "$bare"
+size_row "frame with the wizard's controls (native)" "$controls"
 if [ -f build-win32/insQELVARO.exe ]; then
     size_row "insQELVARO.exe (32-bit Windows, build-win32)" build-win32/insQELVARO.exe
 else
     echo "  (no build-win32/insQELVARO.exe: bash tools/build-windows.sh --no-tests builds it)"
 fi
-[ "$inner_max" -eq 0 ] || { echo "image pages were read before the installation" >&2; exit 1; }
+[ "$read_max" -eq 0 ] || { echo "image pages were read before the installation" >&2; exit 1; }

@@ -2,18 +2,19 @@
 //   - the time from fork to the map of its first top-level window, seen as
 //     a MapNotify on the root window (no window manager: the map is
 //     immediate, nothing redirects it);
-//   - after the window has had time to draw, how many pages of a given
-//     address range of the executable are resident (/proc/<pid>/pagemap),
-//     so that a caller can check that data nobody has used yet was never
-//     touched (see below for what bordering data brings in);
+//   - after the window has had time to draw, which pages of a given
+//     address range of the executable are mapped (/proc/<pid>/pagemap), and
+//     of those, which were read rather than mapped along with the data
+//     around the range (see Residency below); --guard names the bytes on
+//     either side that hold no data, only padding;
 //   - its peak resident memory over the whole run (wait4's ru_maxrss),
 //     after the window is asked to close as a window manager asks:
 //     WM_DELETE_WINDOW.
 //
-//   startup_probe [--range VADDR SIZE] [--settle MS] PROGRAM
+//   startup_probe [--range VADDR SIZE [--guard BYTES]] [--settle MS] PROGRAM
 //
 // Prints one line:
-//   "map_ms=... maxrss_kb=... range_pages=R/T inner_pages=I exit=N".
+//   "map_ms=... maxrss_kb=... range_pages=R/T read_pages=D exit=N".
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -87,26 +88,107 @@ std::uintptr_t LoadBase(pid_t pid, const std::string& executable)
     return 0;
 }
 
-// For each page of [begin, end): is it mapped in the process? Empty when
-// the page map cannot be read.
-std::vector<bool> ResidentPages(pid_t pid, std::uintptr_t begin, std::uintptr_t end)
+// Residency. A read fault maps more than its own page: every page-cache
+// folio that meets the fault-around window around it (fault_around_bytes,
+// 64 KiB unless debugfs says otherwise), each folio whole on newer kernels,
+// and folios of a file run up to megabytes. So a mapped page of the range
+// counts as read only when its folio has no page within a window of a
+// mapped page outside the range: reading the data next to the range cannot
+// have mapped it. Folios are found from the page frames
+// (/proc/kpageflags, root only); without them each page is its own folio.
+struct Residency
 {
-    std::vector<bool> resident;
+    int mapped = -1;
+    int read = -1;
+    std::size_t pages = 0;
+};
+
+std::uintptr_t FaultAroundPages()
+{
+    std::ifstream setting("/sys/kernel/debug/fault_around_bytes");
+    std::uintptr_t bytes = 0;
+    if (!(setting >> bytes) || bytes < kPageSize)
+        bytes = 64 * 1024;
+    return bytes / kPageSize;
+}
+
+Residency RangeResidency(pid_t pid, std::uintptr_t begin, std::uintptr_t end,
+                         std::uintptr_t guardPages)
+{
+    constexpr std::uint64_t kPresent = 1ULL << 63;
+    constexpr std::uint64_t kFrameMask = (1ULL << 55) - 1;
+    constexpr std::uint64_t kCompoundHead = 1ULL << 15;
+    constexpr std::uint64_t kCompoundTail = 1ULL << 16;
+    // The largest folio of the page cache (2 MiB) on either side.
+    constexpr std::uintptr_t kMarginPages = 512;
+
+    const std::uintptr_t firstPage = begin / kPageSize;
+    const std::uintptr_t endPage = (end + kPageSize - 1) / kPageSize;
+    const std::uintptr_t margin = kMarginPages + guardPages;
+    const std::uintptr_t low = firstPage > margin ? firstPage - margin : 0;
+    const std::uintptr_t high = endPage + margin;
+
+    Residency result;
     const int pagemap = open(("/proc/" + std::to_string(pid) + "/pagemap").c_str(), O_RDONLY);
     if (pagemap < 0)
-        return resident;
-    for (std::uintptr_t page = begin / kPageSize; page < (end + kPageSize - 1) / kPageSize; ++page)
-    {
-        std::uint64_t entry = 0;
-        if (pread(pagemap, &entry, sizeof entry, page * sizeof entry) != sizeof entry)
-        {
-            resident.clear();
-            break;
-        }
-        resident.push_back(entry >> 63);
-    }
+        return result;
+    std::vector<std::uint64_t> entries(high - low);
+    const ssize_t wanted = static_cast<ssize_t>(entries.size() * sizeof(std::uint64_t));
+    const bool complete = pread(pagemap, entries.data(), wanted,
+                                static_cast<off_t>(low * sizeof(std::uint64_t))) == wanted;
     close(pagemap);
-    return resident;
+    if (!complete)
+        return result;
+
+    // Folio of each mapped page: a tail page continues the folio of the
+    // page before it when their frames are consecutive.
+    const int pageFlags = open("/proc/kpageflags", O_RDONLY);
+    std::vector<std::uintptr_t> folio(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        folio[i] = i;
+        const std::uint64_t frame = entries[i] & kFrameMask;
+        if (!(entries[i] & kPresent) || !frame || pageFlags < 0 || i == 0)
+            continue;
+        std::uint64_t flags = 0;
+        pread(pageFlags, &flags, sizeof flags, static_cast<off_t>(frame * sizeof flags));
+        const bool previousMapped = entries[i - 1] & kPresent;
+        if ((flags & kCompoundTail) && !(flags & kCompoundHead) && previousMapped &&
+            (entries[i - 1] & kFrameMask) + 1 == frame)
+            folio[i] = folio[i - 1];
+    }
+    if (pageFlags >= 0)
+        close(pageFlags);
+
+    // Folios within a window's reach of a mapped page outside the range and
+    // its guard. The window is aligned, but clipped to the mapping's start
+    // and shifted with it, so only its size is relied on. The guard pages
+    // are nobody's data: a fault in the range maps them as well as one
+    // beside it, so they tell nothing.
+    const std::uintptr_t window = FaultAroundPages();
+    std::vector<bool> nearOutside(entries.size(), false);
+    for (std::uintptr_t page = low; page < high; ++page)
+    {
+        if ((page + guardPages >= firstPage && page < endPage + guardPages) ||
+            !(entries[page - low] & kPresent))
+            continue;
+        const std::uintptr_t from = std::max(page, low + window - 1) - (window - 1);
+        for (std::uintptr_t near = from; near < std::min(page + window, high); ++near)
+            nearOutside[folio[near - low]] = true;
+    }
+
+    result.pages = endPage - firstPage;
+    result.mapped = 0;
+    result.read = 0;
+    for (std::uintptr_t page = firstPage; page < endPage; ++page)
+    {
+        if (!(entries[page - low] & kPresent))
+            continue;
+        ++result.mapped;
+        if (!nearOutside[folio[page - low]])
+            ++result.read;
+    }
+    return result;
 }
 
 void AskToClose(Display* display, Window window)
@@ -127,6 +209,7 @@ int main(int argc, char** argv)
 {
     std::uintptr_t rangeAddress = 0;
     std::size_t rangeSize = 0;
+    std::size_t guardSize = 0;
     int settleMs = 500;
     int argument = 1;
     for (; argument < argc && argv[argument][0] == '-'; ++argument)
@@ -135,6 +218,10 @@ int main(int argc, char** argv)
         {
             rangeAddress = std::strtoull(argv[++argument], nullptr, 16);
             rangeSize = std::strtoull(argv[++argument], nullptr, 10);
+        }
+        else if (!std::strcmp(argv[argument], "--guard") && argument + 1 < argc)
+        {
+            guardSize = std::strtoull(argv[++argument], nullptr, 10);
         }
         else if (!std::strcmp(argv[argument], "--settle") && argument + 1 < argc)
         {
@@ -147,7 +234,8 @@ int main(int argc, char** argv)
     }
     if (argument + 1 != argc)
     {
-        std::fprintf(stderr, "usage: %s [--range VADDR SIZE] [--settle MS] PROGRAM\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--range VADDR SIZE [--guard BYTES]] [--settle MS] PROGRAM\n",
+                     argv[0]);
         return 2;
     }
     char* resolved = realpath(argv[argument], nullptr);
@@ -190,15 +278,7 @@ int main(int argc, char** argv)
         }
     }
 
-    // Resident pages of the range: in all, and those not in the runs that
-    // start at its first or end at its last page. A read fault maps its
-    // neighbours too (fault-around; on newer kernels the whole page-cache
-    // folio, up to megabytes), so data bordering the range brings in runs
-    // at its ends without the range being read; a page resident anywhere
-    // else was read.
-    int resident = -1;
-    int inner = -1;
-    std::size_t pages = 0;
+    Residency residency;
     if (window)
     {
         const Clock::time_point settled = Clock::now() + std::chrono::milliseconds(settleMs);
@@ -208,16 +288,8 @@ int main(int argc, char** argv)
         if (rangeSize)
         {
             const std::uintptr_t base = IsPositionIndependent(program) ? LoadBase(pid, program) : 0;
-            const std::vector<bool> map =
-                ResidentPages(pid, base + rangeAddress, base + rangeAddress + rangeSize);
-            if (!map.empty())
-            {
-                pages = map.size();
-                resident = static_cast<int>(std::count(map.begin(), map.end(), true));
-                const auto head = std::find(map.begin(), map.end(), false);
-                const auto tail = std::find(map.rbegin(), map.rend(), false).base();
-                inner = head < tail ? static_cast<int>(std::count(head, tail, true)) : 0;
-            }
+            residency = RangeResidency(pid, base + rangeAddress, base + rangeAddress + rangeSize,
+                                       guardSize / kPageSize);
         }
         AskToClose(display, window);
     }
@@ -237,8 +309,8 @@ int main(int argc, char** argv)
     }
     XCloseDisplay(display);
 
-    std::printf("map_ms=%.2f maxrss_kb=%ld range_pages=%d/%zu inner_pages=%d exit=%d\n", mapMs,
-                usage.ru_maxrss, resident, pages, inner,
+    std::printf("map_ms=%.2f maxrss_kb=%ld range_pages=%d/%zu read_pages=%d exit=%d\n", mapMs,
+                usage.ru_maxrss, residency.mapped, residency.pages, residency.read,
                 WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     return window && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
 }

@@ -12,11 +12,21 @@
     .section .rodata
 #endif
     .balign 16
+#if defined(__ELF__)
+/* On pages of its own, a fault-around window (64 KiB) away from other data:
+   reading that data then maps none of the image's pages, so the benchmark
+   can tell that the image was not read before it is written. */
+#define GUARD .balign 4096; .skip 65536
+#else
+#define GUARD
+#endif
+    GUARD
     .globl SYMBOL(qelvaroApplicationImage)
 SYMBOL(qelvaroApplicationImage):
     .incbin QELVARO_IMAGE_FILE
     .globl SYMBOL(qelvaroApplicationImageEnd)
 SYMBOL(qelvaroApplicationImageEnd):
+    GUARD
 
 #if defined(__ELF__)
     .section .note.GNU-stack,"",@progbits
