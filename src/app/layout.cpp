@@ -4,6 +4,7 @@
 #include "main_frame.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -33,6 +34,26 @@ wxPanel* BuildPicturePanel(wxWindow* parent)
     sizer->Add(bitmap, 0, wxALL, 5);
     SetPageSizer(panel, sizer);
     return panel;
+}
+
+// Next carries several labels over a run, but the frame is fitted once,
+// with the first. Sized beforehand for the widest of them in every column
+// of the text table, the button never takes width from the maker label,
+// which would then wrap out of sight.
+void HoldToWidestLabel(wxButton* button, std::initializer_list<const TextRow*> rows)
+{
+    const wxString shown = button->GetLabel();
+    wxSize widest;
+    for (const TextRow* row : rows)
+        for (const char* entry : *row)
+        {
+            button->SetLabel(entry);
+            button->InvalidateBestSize();
+            widest.IncTo(button->GetBestSize());
+        }
+    button->SetLabel(shown);
+    button->InvalidateBestSize();
+    button->SetMinSize(widest);
 }
 }
 
@@ -69,6 +90,7 @@ void MainFrame::BuildPages(wxWindow* parent, bool fit, bool setSizer)
     m_previousButton = new wxButton(buttonBar, ID_PREVIOUS, Text(TextPrevious),
                                     wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                                     "button");
+    HoldToWidestLabel(m_nextButton, {&TextNext, &TextInstallButton, &TextFinish});
     // The buttons stand at the right end because the label takes the
     // spare width; a horizontal alignment flag has no effect in this row.
     m_buttonSizer->Add(m_makerLabel, 1, wxALL, 5);
@@ -77,20 +99,15 @@ void MainFrame::BuildPages(wxWindow* parent, bool fit, bool setSizer)
     m_buttonSizer->Add(m_cancelButton, 0, wxALL, 5);
     SetPageSizer(buttonBar, m_buttonSizer);
 
-    // The frame is fitted to the product page beside the picture and never
-    // refitted, so every page is shown in that height. A page whose texts
-    // wrap asks for more through its proportions alone; held to the row,
-    // its sizer still grants each item its minimum before sharing the rest.
-    const int rowHeight =
-        std::max(picturePanel->GetMinSize().GetHeight(), m_productPage->GetMinSize().GetHeight());
-    for (wxPanel* page : {m_choicePage, m_confirmPage, m_licencePage, m_optionsPage,
-                          m_installPage, m_removalPage, m_installedPage, m_notCompletedPage,
-                          m_removedPage})
-    {
-        const wxSize minSize = page->GetMinSize();
-        if (minSize.GetHeight() > rowHeight)
-            page->SetMinSize(wxSize(minSize.GetWidth(), rowHeight));
-    }
+    // The frame is fitted once and never refitted, so every page is shown
+    // in the height of that fit. The picture, which stands beside every
+    // page, asks for the height of the tallest page.
+    int rowHeight = picturePanel->GetMinSize().GetHeight();
+    for (wxPanel* page : {m_choicePage, m_productPage, m_confirmPage, m_licencePage,
+                          m_optionsPage, m_installPage, m_removalPage, m_installedPage,
+                          m_notCompletedPage, m_removedPage})
+        rowHeight = std::max(rowHeight, page->GetMinSize().GetHeight());
+    picturePanel->SetMinSize(wxSize(picturePanel->GetMinSize().GetWidth(), rowHeight));
 
     m_pageSizer = new wxBoxSizer(wxHORIZONTAL);
     m_pageSizer->Add(picturePanel, 0, wxEXPAND | wxALL, 0);

@@ -1,5 +1,6 @@
 #include "page_parts.h"
 
+#include <wx/dcscreen.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -25,11 +26,31 @@ wxPanel* CreatePagePanel(wxWindow* parent)
                        "panel");
 }
 
+namespace
+{
+// Breaks the label inside the text's width and holds the text to the
+// height of its lines. Asked of the control, that height can still be the
+// default font's, the one the text had when it was created; measured in
+// the font it has now, it is what the user will see.
+void WrapAndFitHeight(wxStaticText* text, int width)
+{
+    // Not every platform's static text breaks long labels by itself.
+    text->Wrap(width);
+    wxString lines = text->GetLabel();
+    lines.Replace("\r\n", "\n");  // one line break, as the control shows it
+    wxScreenDC dc;
+    dc.SetFont(text->GetFont());
+    wxCoord widest = 0;
+    wxCoord height = 0;
+    dc.GetMultiLineTextExtent(lines, &widest, &height);
+    text->SetMinSize(wxSize(width, height));
+}
+}
+
 void SetWrappedLabel(wxStaticText* text, const wxString& label)
 {
     text->SetLabel(label);
-    // Not every platform's static text breaks long labels by itself.
-    text->Wrap(text->GetMinSize().GetWidth());
+    WrapAndFitHeight(text, text->GetMinSize().GetWidth());
 }
 
 wxStaticText* CreateLabelledText(wxWindow* page, const wxString& label, const wxFont& font,
@@ -39,7 +60,7 @@ wxStaticText* CreateLabelledText(wxWindow* page, const wxString& label, const wx
                                           wxSize(width, -1), 0, "staticText");
     text->SetFont(font);
     // The font changes the line breaks, so wrap once it is set.
-    text->Wrap(width);
+    WrapAndFitHeight(text, width);
     return text;
 }
 

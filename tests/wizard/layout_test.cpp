@@ -4,6 +4,7 @@
 #include "wizard_fixture.h"
 
 #include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/statbmp.h>
 
 namespace
@@ -12,6 +13,40 @@ namespace
 wxSizerItemList& PageItems(wxPanel* page)
 {
     return page->GetSizer()->GetChildren();
+}
+
+// Every control under the window that is shown on screen.
+void CollectShown(wxWindow* window, std::vector<wxWindow*>& shown)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (!child->IsShownOnScreen())
+            continue;
+        shown.push_back(child);
+        CollectShown(child, shown);
+    }
+}
+
+// The room a static text's label needs in the text's own font: its widest
+// line across, all its lines down. The label holds the text's own breaks
+// and those Wrap put in, so a narrower text would break its lines further.
+wxSize LabelRoom(wxStaticText* text)
+{
+    wxString lines = text->GetLabel();
+    lines.Replace("\r\n", "\n");  // the control shows one line break
+    wxClientDC dc(text);
+    dc.SetFont(text->GetFont());
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc.GetMultiLineTextExtent(lines, &width, &height);
+    return wxSize(width, height);
+}
+
+bool IsButtonLike(const wxWindow* control)
+{
+    return dynamic_cast<const wxAnyButton*>(control) ||
+           dynamic_cast<const wxCheckBox*>(control) ||
+           dynamic_cast<const wxRadioButton*>(control);
 }
 }
 
@@ -62,6 +97,39 @@ TEST_F(WizardTest, EveryPageFitsTheFittedFrame)
         EXPECT_LE(page->GetRect().GetBottom(), frame->GetClientSize().GetHeight());
         for (wxSizerItem* item : PageItems(page))
             EXPECT_LE(item->GetRect().GetBottom(), page->GetClientSize().GetHeight());
+    }
+}
+
+// Every label the user sees in a state, the button bar's included, whole:
+// the frame is fitted once, so a later label that asks for more room than
+// the fit gave would be cut or wrapped out of sight.
+TEST_F(WizardTest, EveryShownTextHasTheRoomItNeedsInEveryState)
+{
+    for (int state = 1; state <= 11; ++state)
+    {
+        SCOPED_TRACE(state);
+        ui->setPageState(state);
+        ui->showPage(state);
+        wxTheApp->Yield(true);
+        std::vector<wxWindow*> shown;
+        CollectShown(frame, shown);
+        for (wxWindow* control : shown)
+        {
+            const wxSize size = control->GetSize();
+            if (auto* text = dynamic_cast<wxStaticText*>(control))
+            {
+                const wxSize room = LabelRoom(text);
+                EXPECT_GE(size.GetWidth(), room.GetWidth()) << FlatLabel(text);
+                EXPECT_GE(size.GetHeight(), room.GetHeight()) << FlatLabel(text);
+            }
+            else if (IsButtonLike(control))
+            {
+                control->InvalidateBestSize();
+                const wxSize room = control->GetBestSize();
+                EXPECT_GE(size.GetWidth(), room.GetWidth()) << FlatLabel(control);
+                EXPECT_GE(size.GetHeight(), room.GetHeight()) << FlatLabel(control);
+            }
+        }
     }
 }
 
