@@ -71,7 +71,7 @@ double TimedInstallation(const TempHome& home)
     wxTheApp->Yield(true);
 
     const double ms = TimeMs([&] { Click(ui.next()); });
-    const bool installed = ui.pageState() == 6 &&
+    const bool installed = ui.pageState() == StateInstallProgress &&
                            ui.installGauge()->GetValue() == ui.installGauge()->GetRange() &&
                            fs::exists(home.desktop() / "QELVARO(102).lnk") &&
                            fs::exists(home.startMenu() / "QELVARO(102).lnk");

@@ -3,6 +3,7 @@
 #include <wx/icon.h>
 
 #include "control_ids.h"
+#include "page_states.h"
 #include "texts.h"
 
 #include "window_icon.xpm"
@@ -39,7 +40,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
     BuildPages(this, true, true);
 
-    m_pageState = 1;
+    m_pageState = StateChoice;
     ShowPage(m_pageState);
 }
 

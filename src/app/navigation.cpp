@@ -1,10 +1,18 @@
 // The page state machine: which page each state shows, how Next, Previous
-// and Cancel move between states, and the two runs that states 6 and 7
-// start on entry.
+// and Cancel move between states, and the two runs that the progress
+// states start on entry.
 //
-//   1 choice   2 product   3 removal confirmation   4 licence   5 options
-//   6 install progress   7 removal progress   8 installed   10 removed
-//   9, 11 not completed (no transition leads there)
+//   StateChoice               choice page
+//   StateProduct              product page
+//   StateRemovalConfirmation  removal-confirmation page
+//   StateLicence              licence page
+//   StateOptions              options page
+//   StateInstallProgress      install progress page, runs the installation
+//   StateRemovalProgress      removal progress page, runs the removal
+//   StateInstalled            installed page
+//   StateInstallNotCompleted  not-completed page, after a failed installation
+//   StateRemoved              removed page
+//   StateRemovalNotCompleted  not-completed page (no transition leads there)
 
 #include "main_frame.h"
 
@@ -16,38 +24,36 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "page_states.h"
 #include "texts.h"
-
-namespace
-{
-constexpr int kFirstState = 1;
-constexpr int kLastState = 11;
-constexpr int kRemovalSteps = 4;
-}
 
 void MainFrame::ShowPage(int state)
 {
     if (state < kFirstState || state > kLastState)
         return;
 
+    const bool running = state == StateInstallProgress || state == StateRemovalProgress;
+    const bool notCompleted =
+        state == StateInstallNotCompleted || state == StateRemovalNotCompleted;
+
     // The licence must be accepted anew each time its page is entered.
-    if (state == 4)
+    if (state == StateLicence)
         m_acceptBox->SetValue(false);
 
-    if (state == 4 || state == 6 || state == 7)
+    if (state == StateLicence || running)
         m_nextButton->SetLabel(Text(TextNext));
-    else if (state == 5)
+    else if (state == StateOptions)
         m_nextButton->SetLabel(Text(TextInstallButton));
-    else if (state >= 8)
+    else if (state >= StateInstalled)  // the pages after a run
         m_nextButton->SetLabel(Text(TextFinish));
 
-    // Buttons are hidden, never disabled. States 5, 8 and 10 keep what the
-    // state before them left.
-    if (state <= 4)
+    // Buttons are hidden, never disabled. The options, installed and
+    // removed pages keep what the state before them left.
+    if (state <= StateLicence)
     {
-        m_buttonSizer->Show(m_previousButton, state != 1, true);
+        m_buttonSizer->Show(m_previousButton, state != StateChoice, true);
     }
-    else if (state == 6 || state == 7 || state == 9 || state == 11)
+    else if (running || notCompleted)
     {
         m_buttonSizer->Show(m_previousButton, false, true);
         m_buttonSizer->Show(m_cancelButton, false, true);
@@ -59,20 +65,25 @@ void MainFrame::ShowPage(int state)
         wxPanel* page;
         bool shown;
     } pages[] = {
-        {m_productPage, state == 2},      {m_licencePage, state == 4},
-        {m_optionsPage, state == 5},      {m_installedPage, state == 8},
-        {m_installPage, state == 6},      {m_notCompletedPage, state == 9 || state == 11},
-        {m_choicePage, state == 1},       {m_removalPage, state == 7},
-        {m_confirmPage, state == 3},      {m_removedPage, state == 10},
+        {m_productPage, state == StateProduct},
+        {m_licencePage, state == StateLicence},
+        {m_optionsPage, state == StateOptions},
+        {m_installedPage, state == StateInstalled},
+        {m_installPage, state == StateInstallProgress},
+        {m_notCompletedPage, notCompleted},
+        {m_choicePage, state == StateChoice},
+        {m_removalPage, state == StateRemovalProgress},
+        {m_confirmPage, state == StateRemovalConfirmation},
+        {m_removedPage, state == StateRemoved},
     };
     for (const auto& entry : pages)
         m_pageSizer->Show(entry.page, entry.shown, true);
     // The frame keeps the size it was fitted to; only the two sizers move.
     m_pageSizer->Layout();
 
-    if (state == 6)
+    if (state == StateInstallProgress)
         RunInstallation();
-    else if (state == 7)
+    else if (state == StateRemovalProgress)
         RunRemoval();
 }
 
@@ -117,39 +128,39 @@ void MainFrame::OnNext(wxCommandEvent& WXUNUSED(event))
 {
     switch (m_pageState)
     {
-    case 1:
+    case StateChoice:
         // With neither choice selected the choice page is shown again.
         if (m_installRadio->GetValue())
-            m_pageState = 2;
+            m_pageState = StateProduct;
         if (m_removeRadio->GetValue())
-            m_pageState = 3;
+            m_pageState = StateRemovalConfirmation;
         break;
-    case 2:
-        m_pageState = 4;
+    case StateProduct:
+        m_pageState = StateLicence;
         break;
-    case 3:
-        m_pageState = 7;
+    case StateRemovalConfirmation:
+        m_pageState = StateRemovalProgress;
         break;
-    case 4:
+    case StateLicence:
         if (!m_acceptBox->GetValue())
             return;
-        m_pageState = 5;
+        m_pageState = StateOptions;
         break;
-    case 5:
+    case StateOptions:
         if (!CheckTargetFolders())
             return;
-        m_pageState = 6;
+        m_pageState = StateInstallProgress;
         break;
-    case 6:
-        m_pageState = m_installFailed ? 9 : 8;
+    case StateInstallProgress:
+        m_pageState = m_installFailed ? StateInstallNotCompleted : StateInstalled;
         break;
-    case 7:
-        m_pageState = 10;
+    case StateRemovalProgress:
+        m_pageState = StateRemoved;
         break;
-    case 8:
-    case 9:
-    case 10:
-    case 11:
+    case StateInstalled:
+    case StateInstallNotCompleted:
+    case StateRemoved:
+    case StateRemovalNotCompleted:
         Close(false);
         return;
     default:
@@ -162,15 +173,15 @@ void MainFrame::OnPrevious(wxCommandEvent& WXUNUSED(event))
 {
     switch (m_pageState)
     {
-    case 2:
-    case 3:
-        m_pageState = 1;
+    case StateProduct:
+    case StateRemovalConfirmation:
+        m_pageState = StateChoice;
         break;
-    case 4:
-        m_pageState = 2;
+    case StateLicence:
+        m_pageState = StateProduct;
         break;
-    case 5:
-        m_pageState = 4;
+    case StateOptions:
+        m_pageState = StateLicence;
         break;
     default:
         return;

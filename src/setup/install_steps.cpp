@@ -17,7 +17,6 @@
 namespace
 {
 const char kShortcutDescription[] = "Software for QELVARO 2-axis inclinometer";
-constexpr int kShowNormal = 1;
 
 wxString ProductFolderPath(const wxString& chosenFolder)
 {
@@ -71,16 +70,16 @@ void MainFrame::CreateProductFolder()
     const wxString folder = ProductFolderPath(m_folderText->GetValue());
     if (wxDirExists(HostPath(folder)))
     {
-        m_installLog->AppendText("Directory QELVARO-102 already exists \r\n");
+        m_installLog->AppendText("Directory " QELVARO_FOLDER_NAME " already exists \r\n");
     }
     else if (MakeDirectory(folder) == 0)
     {
-        m_installLog->AppendText("Directory QELVARO-102 created \r\n");
+        m_installLog->AppendText("Directory " QELVARO_FOLDER_NAME " created \r\n");
     }
     else
     {
         m_installFailed = true;
-        m_installLog->AppendText("Directory QELVARO-102 not created \r\n");
+        m_installLog->AppendText("Directory " QELVARO_FOLDER_NAME " not created \r\n");
     }
     AdvanceInstallGauge();
 }
@@ -94,13 +93,13 @@ void MainFrame::WriteApplicationImage()
 
     if (WriteImageFile(HostPath(ExecutablePath(chosenFolder))))
     {
-        m_installLog->AppendText("File copied : QELVARO-102.exe\r\n");
+        m_installLog->AppendText("File copied : " QELVARO_EXECUTABLE_NAME "\r\n");
         AdvanceInstallGauge();
     }
     else
     {
         m_installFailed = true;
-        m_installLog->AppendText("File QELVARO-102.exe not copied \r\n");
+        m_installLog->AppendText("File " QELVARO_EXECUTABLE_NAME " not copied \r\n");
     }
 }
 
@@ -130,12 +129,13 @@ void MainFrame::CreateShortcut(int folder, const char* createdLine, const char* 
 
 void MainFrame::CreateDesktopShortcut()
 {
-    CreateShortcut(CSIDL_DESKTOP, "Desktop shortcut created : QELVARO (1.0.2)\r\n",
-                   "Desktop shortcut not created : QELVARO (1.0.2)\r\n");
+    CreateShortcut(CSIDL_DESKTOP, "Desktop shortcut created : " QELVARO_PRODUCT_TITLE "\r\n",
+                   "Desktop shortcut not created : " QELVARO_PRODUCT_TITLE "\r\n");
 }
 
 void MainFrame::CreateStartMenuShortcut()
 {
-    CreateShortcut(CSIDL_STARTMENU, "Start Menu shortcut created : QELVARO (1.0.2)\r\n",
-                   "Start Menu shortcut not created : QELVARO (1.0.2)\r\n");
+    CreateShortcut(CSIDL_STARTMENU,
+                   "Start Menu shortcut created : " QELVARO_PRODUCT_TITLE "\r\n",
+                   "Start Menu shortcut not created : " QELVARO_PRODUCT_TITLE "\r\n");
 }

@@ -8,6 +8,7 @@
 #include <wx/log.h>
 #include <wx/textctrl.h>
 
+#include "page_states.h"
 #include "platform.h"
 #include "product_paths.h"
 
@@ -39,13 +40,13 @@ void MainFrame::RemoveProductFiles()
     if (wxDirExists(HostPath(kFixedProductFolder)))
     {
         m_removalLog->AppendText(RemoveFileQuietly(HostPath(InFixedFolder(kExecutableName)))
-                                     ? "File QELVARO-102.exe removed \r\n"
-                                     : "File QELVARO-102.exe not removed \r\n");
+                                     ? "File " QELVARO_EXECUTABLE_NAME " removed \r\n"
+                                     : "File " QELVARO_EXECUTABLE_NAME " not removed \r\n");
         m_removalLog->AppendText(RemoveFileQuietly(HostPath(InFixedFolder(kSettingsFileName)))
-                                     ? "File QELVARO-102.txt removed \r\n"
-                                     : "File QELVARO-102.txt not removed \r\n");
+                                     ? "File " QELVARO_SETTINGS_FILE_NAME " removed \r\n"
+                                     : "File " QELVARO_SETTINGS_FILE_NAME " not removed \r\n");
     }
-    m_removalGauge->SetValue(1);
+    m_removalGauge->SetValue(RemovalStepProductFiles);
 }
 
 void MainFrame::RemoveProductFolder()
@@ -55,10 +56,10 @@ void MainFrame::RemoveProductFolder()
     {
         // Removes the folder only when it is empty: a user's own file keeps it.
         m_removalLog->AppendText(RemoveEmptyFolderQuietly(folder)
-                                     ? "Directory QELVARO-102 removed \r\n"
-                                     : "Directory QELVARO-102 not removed \r\n");
+                                     ? "Directory " QELVARO_FOLDER_NAME " removed \r\n"
+                                     : "Directory " QELVARO_FOLDER_NAME " not removed \r\n");
     }
-    m_removalGauge->SetValue(2);
+    m_removalGauge->SetValue(RemovalStepProductFolder);
 }
 
 void MainFrame::RemoveShortcut(int folder, int gaugeValue)
@@ -82,10 +83,10 @@ void MainFrame::RemoveShortcut(int folder, int gaugeValue)
 
 void MainFrame::RemoveDesktopShortcut()
 {
-    RemoveShortcut(CSIDL_DESKTOP, 3);
+    RemoveShortcut(CSIDL_DESKTOP, RemovalStepDesktopShortcut);
 }
 
 void MainFrame::RemoveStartMenuShortcut()
 {
-    RemoveShortcut(CSIDL_STARTMENU, 4);
+    RemoveShortcut(CSIDL_STARTMENU, RemovalStepStartMenuShortcut);
 }

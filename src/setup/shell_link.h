@@ -19,6 +19,17 @@
 using HRESULT = std::int32_t;
 #endif
 
+// Results the writer gives, with the values the shell gives them.
+constexpr HRESULT kLinkSaved = 0;                                       // S_OK
+constexpr HRESULT kInvalidArgument = static_cast<HRESULT>(0x80070057u);  // E_INVALIDARG
+constexpr HRESULT kPathNotFound = static_cast<HRESULT>(0x80070003u);     // ERROR_PATH_NOT_FOUND
+constexpr HRESULT kAccessDenied = static_cast<HRESULT>(0x80070005u);     // ERROR_ACCESS_DENIED
+constexpr HRESULT kDiskFull = static_cast<HRESULT>(0x80070070u);         // ERROR_DISK_FULL
+constexpr HRESULT kNameTooLong = static_cast<HRESULT>(0x800700CEu);  // ERROR_FILENAME_EXCED_RANGE
+
+// The show command of a window opened as it normally is (SW_SHOWNORMAL).
+constexpr int kShowNormal = 1;
+
 HRESULT CreateShellLink(const char* targetPath, const char* arguments,
                         const char* linkPath, const char* description,
                         int showCommand, const char* workingDirectory,

@@ -24,18 +24,8 @@ namespace {
 // Results, as the shell reports them
 // ---------------------------------------------------------------------------
 
-constexpr HRESULT Result(std::uint32_t code)
-{
-    return static_cast<HRESULT>(code);
-}
-
-constexpr HRESULT kOk = 0;
-constexpr HRESULT kInvalidArgument = Result(0x80070057);  // E_INVALIDARG
-constexpr HRESULT kPathNotFound = Result(0x80070003);     // ERROR_PATH_NOT_FOUND
-constexpr HRESULT kAccessDenied = Result(0x80070005);     // ERROR_ACCESS_DENIED
-constexpr HRESULT kDiskFull = Result(0x80070070);         // ERROR_DISK_FULL
-constexpr HRESULT kNameTooLong = Result(0x800700CE);      // ERROR_FILENAME_EXCED_RANGE
-constexpr HRESULT kFailure = Result(0x80004005);          // E_FAIL
+// The rest are in shell_link.h.
+constexpr HRESULT kFailure = static_cast<HRESULT>(0x80004005u);  // E_FAIL
 
 HRESULT ResultFromErrno(int error)
 {
@@ -227,7 +217,6 @@ constexpr std::uint32_t kHasIconLocation = 0x00000040;
 constexpr std::uint32_t kIsUnicode = 0x00000080;
 
 constexpr std::uint32_t kFileAttributeNormal = 0x00000080;
-constexpr std::uint32_t kShowNormal = 1;  // SW_SHOWNORMAL
 constexpr std::uint32_t kVolumeIdAndLocalBasePath = 0x00000001;
 constexpr std::uint32_t kDriveFixed = 3;
 
@@ -398,7 +387,7 @@ HRESULT SaveReplacing(const std::string& hostPath, const std::vector<std::uint8_
         unlink(temporary.c_str());
         return ResultFromErrno(error);
     }
-    return kOk;
+    return kLinkSaved;
 }
 
 // The link path must end in a file name; "c:\Links\" or "c:\a\.." name a
@@ -440,8 +429,7 @@ HRESULT CreateShellLink(const char* targetPath, const char* arguments,
         return kNameTooLong;
 
     shortcut.targetAnsi = AnsiForm(shortcut.target);
-    shortcut.showCommand = showCommand == 0 ? kShowNormal
-                                            : static_cast<std::uint32_t>(showCommand);
+    shortcut.showCommand = static_cast<std::uint32_t>(showCommand == 0 ? kShowNormal : showCommand);
     shortcut.iconIndex = shortcut.iconPath.empty() ? 0
                                                    : static_cast<std::uint32_t>(iconIndex);
 

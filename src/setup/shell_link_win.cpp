@@ -6,6 +6,15 @@
 #include <objidl.h>
 #include <shlobj.h>
 
+// The values shell_link.h gives must be the shell's own.
+static_assert(kLinkSaved == S_OK);
+static_assert(kInvalidArgument == E_INVALIDARG);
+static_assert(kPathNotFound == HRESULT(0x80070000u | ERROR_PATH_NOT_FOUND));
+static_assert(kAccessDenied == HRESULT(0x80070000u | ERROR_ACCESS_DENIED));
+static_assert(kDiskFull == HRESULT(0x80070000u | ERROR_DISK_FULL));
+static_assert(kNameTooLong == HRESULT(0x80070000u | ERROR_FILENAME_EXCED_RANGE));
+static_assert(kShowNormal == SW_SHOWNORMAL);
+
 namespace
 {
 bool IsEmpty(const char* text)
@@ -23,7 +32,7 @@ HRESULT CreateShellLink(const char* targetPath, const char* arguments,
     if (IsEmpty(targetPath) || arguments == nullptr || IsEmpty(linkPath) ||
         description == nullptr || showCommand < 0 || workingDirectory == nullptr ||
         iconPath == nullptr || iconIndex < 0)
-        return E_INVALIDARG;
+        return kInvalidArgument;
 
     IShellLinkA* link = nullptr;
     HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
@@ -54,7 +63,7 @@ HRESULT CreateShellLink(const char* targetPath, const char* arguments,
     // IPersistFile takes the link's path as UTF-16.
     WCHAR widePath[MAX_PATH];
     if (MultiByteToWideChar(CP_ACP, 0, linkPath, -1, widePath, MAX_PATH) == 0)
-        result = HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE);
+        result = kNameTooLong;
     else
         result = file->Save(widePath, TRUE);
 

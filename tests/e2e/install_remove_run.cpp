@@ -51,9 +51,9 @@ bool InstallAndRemove(const TempHome& home)
     Click(install.next());
     install.startMenuBox()->SetValue(true);
     Click(install.next());
-    bool good = Check(install.pageState() == 6, "the installation did not run");
+    bool good = Check(install.pageState() == StateInstallProgress, "the installation did not run");
     Click(install.next());
-    good = Check(install.pageState() == 8, "the installation did not complete") && good;
+    good = Check(install.pageState() == StateInstalled, "the installation did not complete") && good;
     Finish(install);
     good = Check(fs::file_size(productFolder / "QELVARO-102.exe") == 3011072,
                  "no executable of the tool's size") &&
@@ -67,9 +67,9 @@ bool InstallAndRemove(const TempHome& home)
     removal.removeRadio()->SetValue(true);
     Click(removal.next());
     Click(removal.next());
-    good = Check(removal.pageState() == 7, "the removal did not run") && good;
+    good = Check(removal.pageState() == StateRemovalProgress, "the removal did not run") && good;
     Click(removal.next());
-    good = Check(removal.pageState() == 10, "the removal did not complete") && good;
+    good = Check(removal.pageState() == StateRemoved, "the removal did not complete") && good;
     Finish(removal);
     return Check(!fs::exists(productFolder) && !fs::exists(desktopLink) &&
                      !fs::exists(startMenuLink),

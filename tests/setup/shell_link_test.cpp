@@ -32,13 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr HRESULT kOk = 0;
-constexpr HRESULT kInvalidArgument = static_cast<HRESULT>(0x80070057u);
-constexpr HRESULT kPathNotFound = static_cast<HRESULT>(0x80070003u);
-constexpr HRESULT kAccessDenied = static_cast<HRESULT>(0x80070005u);
-constexpr HRESULT kDiskFull = static_cast<HRESULT>(0x80070070u);
-constexpr HRESULT kNameTooLong = static_cast<HRESULT>(0x800700CEu);
-
 // One call of CreateShellLink, by default a valid one; nullptr stands for
 // a null argument.
 struct LinkCall {
@@ -289,7 +282,7 @@ TEST_F(ShellLinkTest, WritesLinksThatLnkinfoReadsBack)
         row.change(call);
         const std::string linkPath = std::string("c:\\links\\") + row.linkName;
         call.link = linkPath.c_str();
-        ASSERT_EQ(call.Run(), kOk);
+        ASSERT_EQ(call.Run(), kLinkSaved);
         ExpectLinkReadsBack(call, links_ + "/" + row.linkName);
     }
     EXPECT_EQ(FolderContent(links_).size(), std::size(cases));
@@ -299,10 +292,10 @@ TEST_F(ShellLinkTest, OverwritesAnExistingLink)
 {
     LinkCall call;
     call.description = "First";
-    ASSERT_EQ(call.Run(), kOk);
+    ASSERT_EQ(call.Run(), kLinkSaved);
     call.description = "Second";
     call.showCommand = 2;
-    ASSERT_EQ(call.Run(), kOk);
+    ASSERT_EQ(call.Run(), kLinkSaved);
     ExpectLinkReadsBack(call, links_ + "/Qelvaro.lnk");
     EXPECT_EQ(FolderContent(links_), std::vector<std::string>{"Qelvaro.lnk"});
 }
@@ -328,7 +321,7 @@ TEST_F(ShellLinkTest, ThreadsWritingSideBySideDoNotDisturbEachOther)
         thread.join();
 
     for (std::size_t i = 0; i < descriptions.size(); ++i) {
-        EXPECT_EQ(results[i], kOk);
+        EXPECT_EQ(results[i], kLinkSaved);
         LinkCall call;
         call.description = descriptions[i].c_str();
         ExpectLinkReadsBack(call, links_ + "/" + descriptions[i] + ".lnk");
@@ -354,7 +347,7 @@ TEST_F(ShellLinkTest, LinkPathMayHave259Utf16Units)
 
     linkPath = folder + longest;
     call.link = linkPath.c_str();
-    ASSERT_EQ(call.Run(), kOk);
+    ASSERT_EQ(call.Run(), kLinkSaved);
     ExpectLinkReadsBack(call, links_ + "/" + longest);
 }
 
@@ -365,7 +358,7 @@ TEST_F(ShellLinkTest, StoresCharactersBeyondTheBasicPlaneAsSurrogatePairs)
 {
     LinkCall call;
     call.arguments = "\xF0\x9D\x84\x9E";
-    ASSERT_EQ(call.Run(), kOk);
+    ASSERT_EQ(call.Run(), kLinkSaved);
     std::ifstream file(links_ + "/Qelvaro.lnk", std::ios::binary);
     const std::string content((std::istreambuf_iterator<char>(file)),
                               std::istreambuf_iterator<char>());
@@ -390,7 +383,7 @@ TEST_F(ShellLinkTest, AnsiTargetIsWindows1252)
         SCOPED_TRACE(c.target);
         LinkCall call;
         call.target = c.target;
-        ASSERT_EQ(call.Run(), kOk);
+        ASSERT_EQ(call.Run(), kLinkSaved);
         std::ifstream file(links_ + "/Qelvaro.lnk", std::ios::binary);
         const std::string content((std::istreambuf_iterator<char>(file)),
                                   std::istreambuf_iterator<char>());
@@ -446,7 +439,7 @@ TEST_F(ShellLinkTest, FullDiskLeavesNoPartialFileAndKeepsTheOldLink)
     LinkCall old;
     old.link = "c:\\links\\full\\Old.lnk";
     old.description = "Old";
-    ASSERT_EQ(old.Run(), kOk);
+    ASSERT_EQ(old.Run(), kLinkSaved);
     FillFileSystem(full);
 
     LinkCall fresh;

@@ -141,7 +141,7 @@ TEST_F(WizardTest, BrowseOkReplacesTheFieldWithTheChosenFolder)
     EXPECT_EQ(first.message, "Choose a directory");
     EXPECT_EQ(first.folder, preset);
     EXPECT_EQ(ui->folderText()->GetValue(), "c:\\Tools\\Meetsoftware");
-    EXPECT_EQ(ui->pageState(), 5);
+    EXPECT_EQ(ui->pageState(), StateOptions);
 
     // The next Browse opens at the preset again, not at the last choice;
     // a folder outside the wine drive c: is named on z:.

@@ -189,8 +189,8 @@ protected:
         ui->folderText()->ChangeValue(wxString::FromUTF8(chosenFolder));
         if (bypassCheck)
         {
-            ui->setPageState(6);
-            ui->showPage(6);
+            ui->setPageState(StateInstallProgress);
+            ui->showPage(StateInstallProgress);
         }
         else
         {
@@ -198,7 +198,7 @@ protected:
             // rather than left waiting, and the state below tells why.
             wxTEST_DIALOG(Click(ui->next()), wxExpectModal<wxMessageDialog>(wxID_OK).Optional());
         }
-        ASSERT_EQ(ui->pageState(), 6) << ui->checkLog()->GetValue();
+        ASSERT_EQ(ui->pageState(), StateInstallProgress) << ui->checkLog()->GetValue();
     }
 
     std::string InstallLog() const { return ui->installLog()->GetValue().utf8_string(); }
@@ -272,7 +272,7 @@ TEST_P(InstallSucceedsTest, LogsEveryStepAndLeavesTheToolAndItsShortcuts)
         ExpectShortcut(StartMenuLink(), c.chosenFolder);
 
     Click(ui->next());
-    EXPECT_EQ(ui->pageState(), 8);
+    EXPECT_EQ(ui->pageState(), StateInstalled);
     EXPECT_TRUE(Visible(ui->installedPage()));
 }
 
@@ -289,7 +289,7 @@ TEST_F(InstallTest, ReusesTheProductFolderAndReplacesAnOlderLongerExecutable)
     EXPECT_EQ(ui->installGauge()->GetValue(), 3);
     ExpectTheImage(folder / "QELVARO-102.exe");
     Click(ui->next());
-    EXPECT_EQ(ui->pageState(), 8);
+    EXPECT_EQ(ui->pageState(), StateInstalled);
 }
 
 // ---------------------------------------------------------------------------
@@ -397,6 +397,6 @@ TEST_P(InstallFailsTest, LogsTheFailureAndEndsNotCompleted)
     }
 
     Click(ui->next());
-    EXPECT_EQ(ui->pageState(), 9);
+    EXPECT_EQ(ui->pageState(), StateInstallNotCompleted);
     EXPECT_TRUE(Visible(ui->notCompletedPage()));
 }

@@ -62,7 +62,7 @@ TEST_F(WizardTest, PictureControlIs160By315)
 
 TEST_F(WizardTest, PageTextsAre300WideAndWrap)
 {
-    for (int state = 1; state <= 10; ++state)
+    for (int state = kFirstState; state <= kLastState; ++state)
     {
         SCOPED_TRACE(state);
         ui->showPage(state);
@@ -86,7 +86,7 @@ TEST_F(WizardTest, PageTextsAre300WideAndWrap)
 TEST_F(WizardTest, EveryPageFitsTheFittedFrame)
 {
     const wxSize fitted = frame->GetSize();
-    for (int state = 1; state <= 11; ++state)
+    for (int state = kFirstState; state <= kLastState; ++state)
     {
         SCOPED_TRACE(state);
         ui->setPageState(state);
@@ -166,7 +166,7 @@ TEST_F(WizardTest, ButtonsStandPreviousNextCancelAtTheRight)
 TEST_F(WizardTest, ItemsStandInTheirPageOrder)
 {
     // Removal progress: the continue text below the progress box.
-    ui->showPage(7);
+    ui->showPage(StateRemovalProgress);
     wxTheApp->Yield(true);
     wxSizerItemList& removal = PageItems(ui->removalPage());
     ASSERT_EQ(removal.size(), 4u);

@@ -35,10 +35,17 @@ TEST_F(WizardTest, LookOfEveryState)
         bool previousShown;
         bool cancelShown;
     } looks[] = {
-        {1, kNext, false, true},    {2, kNext, true, true},     {3, kNext, true, true},
-        {4, kNext, true, true},     {5, kInstall, false, true}, {6, kNext, false, false},
-        {7, kNext, false, false},   {8, kFinish, false, true},  {9, kFinish, false, false},
-        {10, kFinish, false, true}, {11, kFinish, false, false},
+        {StateChoice, kNext, false, true},
+        {StateProduct, kNext, true, true},
+        {StateRemovalConfirmation, kNext, true, true},
+        {StateLicence, kNext, true, true},
+        {StateOptions, kInstall, false, true},
+        {StateInstallProgress, kNext, false, false},
+        {StateRemovalProgress, kNext, false, false},
+        {StateInstalled, kFinish, false, true},
+        {StateInstallNotCompleted, kFinish, false, false},
+        {StateRemoved, kFinish, false, true},
+        {StateRemovalNotCompleted, kFinish, false, false},
     };
     for (const auto& look : looks)
     {
@@ -57,7 +64,7 @@ TEST_F(WizardTest, LookOfEveryState)
 
 TEST_F(WizardTest, StatesOutsideTheRangeChangeNothing)
 {
-    for (int state : {0, -1, 12, 1000})
+    for (int state : {kFirstState - 1, -1, kLastState + 1, 1000})
     {
         SCOPED_TRACE(state);
         ui->showPage(state);
@@ -74,17 +81,27 @@ TEST_F(WizardTest, StatesOutsideTheRangeChangeNothing)
 }
 
 // Next and Previous from every state with the defaults: install chosen,
-// licence not accepted, folders present. 0 means the frame closes.
+// licence not accepted, folders present. kCloses means the frame closes.
 TEST_F(WizardTest, TransitionsOfNextAndPrevious)
 {
+    constexpr int kCloses = 0;
     const struct
     {
         int from;
         int afterNext;
         int afterPrevious;
     } transitions[] = {
-        {1, 2, 1}, {2, 4, 1},  {3, 7, 1},  {4, 4, 2},  {5, 6, 4},  {6, 8, 6},
-        {7, 10, 7}, {8, 0, 8}, {9, 0, 9}, {10, 0, 10}, {11, 0, 11},
+        {StateChoice, StateProduct, StateChoice},
+        {StateProduct, StateLicence, StateChoice},
+        {StateRemovalConfirmation, StateRemovalProgress, StateChoice},
+        {StateLicence, StateLicence, StateProduct},
+        {StateOptions, StateInstallProgress, StateLicence},
+        {StateInstallProgress, StateInstalled, StateInstallProgress},
+        {StateRemovalProgress, StateRemoved, StateRemovalProgress},
+        {StateInstalled, kCloses, StateInstalled},
+        {StateInstallNotCompleted, kCloses, StateInstallNotCompleted},
+        {StateRemoved, kCloses, StateRemoved},
+        {StateRemovalNotCompleted, kCloses, StateRemovalNotCompleted},
     };
     for (const auto& t : transitions)
     {
@@ -95,7 +112,7 @@ TEST_F(WizardTest, TransitionsOfNextAndPrevious)
         CloseRecord closes;
         RecordCloses(closes);
         Click(ui->next());
-        if (t.afterNext == 0)
+        if (t.afterNext == kCloses)
         {
             EXPECT_EQ(closes.count, 1);
             EXPECT_TRUE(closes.couldVeto);  // closed without force
@@ -122,12 +139,12 @@ TEST_F(WizardTest, ChoiceLeadsToProductOrConfirmation)
     ui->removeRadio()->SetValue(true);
     EXPECT_FALSE(ui->installRadio()->GetValue());
     Click(ui->next());
-    EXPECT_EQ(ui->pageState(), 3);
+    EXPECT_EQ(ui->pageState(), StateRemovalConfirmation);
     EXPECT_TRUE(ui->confirmPage()->IsShown());
 
     // Back on the choice page the user's selection is still there.
     Click(ui->previous());
-    EXPECT_EQ(ui->pageState(), 1);
+    EXPECT_EQ(ui->pageState(), StateChoice);
     EXPECT_TRUE(ui->removeRadio()->GetValue());
     EXPECT_FALSE(ui->previous()->IsShown());
 }
@@ -140,7 +157,7 @@ TEST_F(WizardTest, NeitherChoiceSelectedShowsTheChoicePageAgain)
     if (ui->installRadio()->GetValue() || ui->removeRadio()->GetValue())
         GTEST_SKIP() << "this toolkit keeps one button of a group selected";
     Click(ui->next());
-    EXPECT_EQ(ui->pageState(), 1);
+    EXPECT_EQ(ui->pageState(), StateChoice);
     EXPECT_TRUE(ui->choicePage()->IsShown());
 }
 
@@ -148,14 +165,14 @@ TEST_F(WizardTest, LicenceMustBeAcceptedOnEveryVisit)
 {
     Click(ui->next());
     Click(ui->next());
-    ASSERT_EQ(ui->pageState(), 4);
+    ASSERT_EQ(ui->pageState(), StateLicence);
     EXPECT_FALSE(ui->acceptBox()->GetValue());
     Click(ui->next());
-    EXPECT_EQ(ui->pageState(), 4);
+    EXPECT_EQ(ui->pageState(), StateLicence);
 
     ui->acceptBox()->SetValue(true);
     Click(ui->next());
-    ASSERT_EQ(ui->pageState(), 5);
+    ASSERT_EQ(ui->pageState(), StateOptions);
     EXPECT_EQ(ui->next()->GetLabel(), kInstall);
 
     // The options the user made survive the way back.
@@ -163,15 +180,15 @@ TEST_F(WizardTest, LicenceMustBeAcceptedOnEveryVisit)
     ui->desktopBox()->SetValue(false);
     ui->startMenuBox()->SetValue(true);
     Click(ui->previous());
-    ASSERT_EQ(ui->pageState(), 4);
+    ASSERT_EQ(ui->pageState(), StateLicence);
     EXPECT_FALSE(ui->acceptBox()->GetValue());
     EXPECT_EQ(ui->next()->GetLabel(), kNext);
     Click(ui->next());
-    EXPECT_EQ(ui->pageState(), 4);
+    EXPECT_EQ(ui->pageState(), StateLicence);
 
     ui->acceptBox()->SetValue(true);
     Click(ui->next());
-    ASSERT_EQ(ui->pageState(), 5);
+    ASSERT_EQ(ui->pageState(), StateOptions);
     EXPECT_EQ(ui->folderText()->GetValue(), "c:\\Tools");
     EXPECT_FALSE(ui->desktopBox()->GetValue());
     EXPECT_TRUE(ui->startMenuBox()->GetValue());
@@ -179,7 +196,7 @@ TEST_F(WizardTest, LicenceMustBeAcceptedOnEveryVisit)
     // Previous from the licence page: the product page, Next unchanged.
     Click(ui->previous());
     Click(ui->previous());
-    EXPECT_EQ(ui->pageState(), 2);
+    EXPECT_EQ(ui->pageState(), StateProduct);
     EXPECT_EQ(ui->next()->GetLabel(), kNext);
 }
 
@@ -188,7 +205,7 @@ TEST_F(WizardTest, InstallRoadFromStartToFinish)
     GoToOptionsPage();
     EXPECT_TRUE(ui->previous()->IsShown());
     Click(ui->next());
-    ASSERT_EQ(ui->pageState(), 6);
+    ASSERT_EQ(ui->pageState(), StateInstallProgress);
     EXPECT_FALSE(ui->previous()->IsShown());
     EXPECT_FALSE(ui->cancel()->IsShown());
     EXPECT_EQ(ui->next()->GetLabel(), kNext);
@@ -198,10 +215,10 @@ TEST_F(WizardTest, InstallRoadFromStartToFinish)
 
     // No way back from a run.
     Click(ui->previous());
-    EXPECT_EQ(ui->pageState(), 6);
+    EXPECT_EQ(ui->pageState(), StateInstallProgress);
 
     Click(ui->next());
-    ASSERT_EQ(ui->pageState(), 8);
+    ASSERT_EQ(ui->pageState(), StateInstalled);
     EXPECT_FALSE(ui->previous()->IsShown());
     EXPECT_FALSE(ui->cancel()->IsShown());
     EXPECT_EQ(ui->next()->GetLabel(), kFinish);
@@ -218,14 +235,14 @@ TEST_F(WizardTest, RemovalRoadFromStartToFinish)
     ui->removeRadio()->SetValue(true);
     Click(ui->next());
     Click(ui->next());
-    ASSERT_EQ(ui->pageState(), 7);
+    ASSERT_EQ(ui->pageState(), StateRemovalProgress);
     EXPECT_FALSE(ui->previous()->IsShown());
     EXPECT_FALSE(ui->cancel()->IsShown());
-    EXPECT_EQ(ui->removalGauge()->GetRange(), 4);
-    EXPECT_EQ(ui->removalGauge()->GetValue(), 4);
+    EXPECT_EQ(ui->removalGauge()->GetRange(), kRemovalSteps);
+    EXPECT_EQ(ui->removalGauge()->GetValue(), kRemovalSteps);
 
     Click(ui->next());
-    ASSERT_EQ(ui->pageState(), 10);
+    ASSERT_EQ(ui->pageState(), StateRemoved);
     EXPECT_EQ(ui->next()->GetLabel(), kFinish);
     EXPECT_FALSE(ui->cancel()->IsShown());
 }
@@ -233,7 +250,8 @@ TEST_F(WizardTest, RemovalRoadFromStartToFinish)
 TEST_F(WizardTest, CancelClosesAtOnceWithForceAndTouchesNothing)
 {
     const auto before = ListTree(home.root);
-    for (int state : {1, 2, 3, 4, 5})
+    for (int state : {StateChoice, StateProduct, StateRemovalConfirmation, StateLicence,
+                      StateOptions})
     {
         SCOPED_TRACE(state);
         Reopen();
@@ -266,14 +284,14 @@ TEST_F(WizardTest, CheckBoxesAndChoicesRunNoHandler)
         event.SetEventObject(control);
         control->GetEventHandler()->ProcessEvent(event);
     }
-    EXPECT_EQ(ui->pageState(), 1);
+    EXPECT_EQ(ui->pageState(), StateChoice);
     EXPECT_EQ(ui->language(), 0);
     EXPECT_TRUE(ui->choicePage()->IsShown());
 }
 
 TEST_F(WizardTest, NotCompletedStatesCloseOnce)
 {
-    for (int state : {9, 11})
+    for (int state : {StateInstallNotCompleted, StateRemovalNotCompleted})
     {
         SCOPED_TRACE(state);
         Reopen();

@@ -132,9 +132,9 @@ protected:
         ui->folderText()->ChangeValue(R"(c:\Apps)");
         ui->removeRadio()->SetValue(true);
         Click(ui->next());
-        ASSERT_EQ(ui->pageState(), 3);
+        ASSERT_EQ(ui->pageState(), StateRemovalConfirmation);
         Click(ui->next());
-        ASSERT_EQ(ui->pageState(), 7);
+        ASSERT_EQ(ui->pageState(), StateRemovalProgress);
     }
 
     // A line of the removal log for a shortcut, with the link's path in
@@ -241,15 +241,15 @@ TEST_P(RemovalCaseTest, RemovesTheNamedTargetsAndNothingElse)
             expectedLog += line + " \r\n";
     }
     EXPECT_EQ(RemovalLog(), expectedLog + kCompleted);
-    EXPECT_EQ(ui->removalGauge()->GetRange(), 4);
-    EXPECT_EQ(ui->removalGauge()->GetValue(), 4);
+    EXPECT_EQ(ui->removalGauge()->GetRange(), kRemovalSteps);
+    EXPECT_EQ(ui->removalGauge()->GetValue(), kRemovalSteps);
 
     const std::set<std::string> after = Tree(home.root);
     const std::set<std::string> gone = PathsOf(c.removed);
     EXPECT_EQ(Without(before, after), std::vector<std::string>(gone.begin(), gone.end()));
 
     Click(ui->next());
-    EXPECT_EQ(ui->pageState(), 10);
+    EXPECT_EQ(ui->pageState(), StateRemoved);
     EXPECT_TRUE(Visible(ui->removedPage()));
 }
 
@@ -274,6 +274,9 @@ TEST_F(RemovalTest, EachStepMovesTheGaugeToItsNumber)
                             "Directory QELVARO-102 not removed \r\n" +
                                 ShortcutLine(DesktopLink, "not removed") +
                                 ShortcutLine(StartMenuLink, "not removed") + kCompleted);
-    EXPECT_EQ(*gaugeAtLines, (std::vector<int>{0, 0, 1, 2, 3, 4}));
-    EXPECT_EQ(ui->removalGauge()->GetValue(), 4);
+    // Both file lines come before the first step sets the gauge.
+    EXPECT_EQ(*gaugeAtLines,
+              (std::vector<int>{0, 0, RemovalStepProductFiles, RemovalStepProductFolder,
+                                RemovalStepDesktopShortcut, RemovalStepStartMenuShortcut}));
+    EXPECT_EQ(ui->removalGauge()->GetValue(), kRemovalSteps);
 }

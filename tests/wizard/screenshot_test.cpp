@@ -40,10 +40,16 @@ TEST_F(WizardTest, ScreenshotOfEveryPage)
         int state;
         const char* name;
     } pages[] = {
-        {1, "01-choice"},    {2, "02-product"},         {3, "03-confirm-removal"},
-        {4, "04-licence"},   {5, "05-options"},         {6, "06-install-progress"},
-        {7, "07-removal-progress"}, {8, "08-installed"}, {9, "09-not-completed"},
-        {10, "10-removed"},
+        {StateChoice, "01-choice"},
+        {StateProduct, "02-product"},
+        {StateRemovalConfirmation, "03-confirm-removal"},
+        {StateLicence, "04-licence"},
+        {StateOptions, "05-options"},
+        {StateInstallProgress, "06-install-progress"},
+        {StateRemovalProgress, "07-removal-progress"},
+        {StateInstalled, "08-installed"},
+        {StateInstallNotCompleted, "09-not-completed"},
+        {StateRemoved, "10-removed"},
     };
     frame->Move(0, 0);
     for (const auto& page : pages)

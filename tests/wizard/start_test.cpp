@@ -13,7 +13,7 @@ TEST_F(WizardTest, OpensOnTheChoicePageInDutch)
     EXPECT_EQ(frame->GetIcons().GetIconByIndex(0).GetSize(), wxSize(16, 16));
     EXPECT_EQ(frame->GetBackgroundColour(), wxColour(255, 255, 255));
     EXPECT_EQ(ui->language(), 0);
-    EXPECT_EQ(ui->pageState(), 1);
+    EXPECT_EQ(ui->pageState(), StateChoice);
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(wxTheApp->GetTopWindow(), frame);
 

@@ -86,7 +86,7 @@ protected:
         EXPECT_TRUE(box.style & wxICON_WARNING);
         EXPECT_TRUE(box.style & wxOK);
         EXPECT_FALSE(box.style & wxCANCEL);
-        EXPECT_EQ(ui->pageState(), 5);
+        EXPECT_EQ(ui->pageState(), StateOptions);
         EXPECT_TRUE(Visible(ui->optionsPage()));
         EXPECT_FALSE(Visible(ui->installPage()));
         EXPECT_EQ(ui->installLog()->GetValue(), "");
@@ -156,7 +156,7 @@ TEST_P(TargetCheckCaseTest, ReportsEachMissingFolderChosenFirst)
     {
         EXPECT_EQ(CheckLog(), "");
         EXPECT_TRUE(shown.dialogs.empty());
-        EXPECT_EQ(ui->pageState(), 6);
+        EXPECT_EQ(ui->pageState(), StateInstallProgress);
     }
     else
     {
@@ -189,7 +189,7 @@ TEST_F(TargetCheckTest, StartsAfreshOnEveryPressUntilItPasses)
         Click(ui->next());
         EXPECT_EQ(CheckLog(), "");
         EXPECT_TRUE(shown.dialogs.empty());
-        EXPECT_EQ(ui->pageState(), 6);
+        EXPECT_EQ(ui->pageState(), StateInstallProgress);
         EXPECT_TRUE(Visible(ui->installPage()));
     }
 }

@@ -8,17 +8,17 @@ wxPanel* MainFrameInspector::pageOf(int state) const
 {
     switch (state)
     {
-    case 1: return f->m_choicePage;
-    case 2: return f->m_productPage;
-    case 3: return f->m_confirmPage;
-    case 4: return f->m_licencePage;
-    case 5: return f->m_optionsPage;
-    case 6: return f->m_installPage;
-    case 7: return f->m_removalPage;
-    case 8: return f->m_installedPage;
-    case 9:
-    case 11: return f->m_notCompletedPage;
-    case 10: return f->m_removedPage;
+    case StateChoice: return f->m_choicePage;
+    case StateProduct: return f->m_productPage;
+    case StateRemovalConfirmation: return f->m_confirmPage;
+    case StateLicence: return f->m_licencePage;
+    case StateOptions: return f->m_optionsPage;
+    case StateInstallProgress: return f->m_installPage;
+    case StateRemovalProgress: return f->m_removalPage;
+    case StateInstalled: return f->m_installedPage;
+    case StateInstallNotCompleted:
+    case StateRemovalNotCompleted: return f->m_notCompletedPage;
+    case StateRemoved: return f->m_removedPage;
     default: return nullptr;
     }
 }
@@ -134,5 +134,5 @@ void WizardTest::GoToOptionsPage()
     Click(ui->next());
     ui->acceptBox()->SetValue(true);
     Click(ui->next());
-    ASSERT_EQ(ui->pageState(), 5);
+    ASSERT_EQ(ui->pageState(), StateOptions);
 }

@@ -18,6 +18,7 @@
 #include <wx/textctrl.h>
 
 #include "main_frame.h"
+#include "page_states.h"
 #include "temp_home.h"
 
 class MainFrameInspector
@@ -42,7 +43,7 @@ public:
     wxPanel* notCompletedPage() const { return f->m_notCompletedPage; }
     wxPanel* removedPage() const { return f->m_removedPage; }
 
-    // The panel each state shows (9 and 11 share one).
+    // The panel each state shows (the two not-completed states share one).
     wxPanel* pageOf(int state) const;
     // The ten pages in the order the page sizer holds them.
     std::vector<wxPanel*> pages() const;

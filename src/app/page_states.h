@@ -1,0 +1,34 @@
+#pragma once
+
+// The wizard's page states. m_pageState holds one of them as a plain int,
+// so a value outside them can be stored and is then ignored by the
+// navigation.
+enum PageState
+{
+    StateChoice = 1,
+    StateProduct = 2,
+    StateRemovalConfirmation = 3,
+    StateLicence = 4,
+    StateOptions = 5,
+    StateInstallProgress = 6,
+    StateRemovalProgress = 7,
+    StateInstalled = 8,
+    StateInstallNotCompleted = 9,
+    StateRemoved = 10,
+    StateRemovalNotCompleted = 11,  // no transition leads here
+
+    kFirstState = StateChoice,
+    kLastState = StateRemovalNotCompleted
+};
+
+// The value each removal step sets the removal gauge to; the last one is
+// the gauge's range.
+enum RemovalStep
+{
+    RemovalStepProductFiles = 1,
+    RemovalStepProductFolder = 2,
+    RemovalStepDesktopShortcut = 3,
+    RemovalStepStartMenuShortcut = 4,
+
+    kRemovalSteps = RemovalStepStartMenuShortcut
+};
