@@ -3,6 +3,7 @@
 // user's desktop and Start Menu folders.
 
 #include "drive_map.h"
+#include "drive_z.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>
@@ -54,16 +55,6 @@ protected:
     const std::string root_ = temp_.root.string();
     DriveEnvironment environment_;
 };
-
-// What z: makes of a host path when no other drive holds it.
-std::string OnDriveZ(const std::string& hostPath)
-{
-    std::string path = "z:" + hostPath;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
 
 struct MappingCase {
     const char* windowsPath;

@@ -2,6 +2,7 @@
 // process environment read on every call, folders made on a temporary home.
 
 #include "platform.h"
+#include "drive_z.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>
@@ -39,14 +40,6 @@ protected:
             << "XDG_DESKTOP_DIR=\"" << desktop << "\"\n";
     }
 
-    // The Windows form of a host folder outside the prefix.
-    static wxString OnDriveZ(const std::string& hostPath)
-    {
-        wxString path = "z:" + Utf8(hostPath);
-        path.Replace("/", "\\");
-        return path;
-    }
-
     TempHome temp_;
     const std::string home_ = temp_.home().string();
     const std::string driveC_ = temp_.driveC().string();
@@ -59,22 +52,22 @@ protected:
 TEST_F(PlatformTest, DesktopIsLookedUpAnewOnEveryCall)
 {
     const std::string config = home_ + "/.config";
-    EXPECT_EQ(GetSpecialFolderPath(CSIDL_DESKTOP), OnDriveZ(home_ + "/Desktop"));
+    EXPECT_EQ(GetSpecialFolderPath(CSIDL_DESKTOP), Utf8(OnDriveZ(home_ + "/Desktop")));
 
     WriteUserDirs(config, "$HOME/Bureaublad");
-    EXPECT_EQ(GetSpecialFolderPath(CSIDL_DESKTOP), OnDriveZ(home_ + "/Bureaublad"));
+    EXPECT_EQ(GetSpecialFolderPath(CSIDL_DESKTOP), Utf8(OnDriveZ(home_ + "/Bureaublad")));
 
     WriteUserDirs(config, driveC_ + "/users/tester/" + kNonAscii);
     EXPECT_EQ(GetSpecialFolderPath(CSIDL_DESKTOP), Utf8("c:\\users\\tester\\" + kNonAscii));
 
     const std::string otherHome = temp_.root.string() + "/other home";
     setenv("HOME", otherHome.c_str(), 1);
-    EXPECT_EQ(GetSpecialFolderPath(CSIDL_DESKTOP), OnDriveZ(otherHome + "/Desktop"));
+    EXPECT_EQ(GetSpecialFolderPath(CSIDL_DESKTOP), Utf8(OnDriveZ(otherHome + "/Desktop")));
 
     // The first home's user-dirs.dirs again, with $HOME now the other home.
     WriteUserDirs(config, "$HOME/Bureaublad");
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    EXPECT_EQ(GetSpecialFolderPath(CSIDL_DESKTOP), OnDriveZ(otherHome + "/Bureaublad"));
+    EXPECT_EQ(GetSpecialFolderPath(CSIDL_DESKTOP), Utf8(OnDriveZ(otherHome + "/Bureaublad")));
 
     // The prefix follows HOME when WINEPREFIX is not set.
     unsetenv("WINEPREFIX");

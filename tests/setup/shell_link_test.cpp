@@ -3,6 +3,8 @@
 // lnkinfo, and every failure is checked to leave no file behind.
 
 #include "shell_link.h"
+#include "link_calls.h"
+#include "lnkinfo_report.h"
 #include "mounts.h"
 #include "temp_home.h"
 
@@ -25,95 +27,15 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// One call of CreateShellLink, by default a valid one; nullptr stands for
-// a null argument.
-struct LinkCall {
-    const char* target = "c:\\Program Files\\Qelvaro\\qelvaro.exe";
-    const char* arguments = "--start";
-    const char* link = "c:\\links\\Qelvaro.lnk";
-    const char* description = "Qelvaro";
-    int showCommand = 1;
-    const char* workingDirectory = "c:\\Program Files\\Qelvaro";
-    const char* iconPath = "c:\\Program Files\\Qelvaro\\qelvaro.exe";
-    int iconIndex = 0;
-
-    HRESULT Run() const
-    {
-        return CreateShellLink(target, arguments, link, description, showCommand,
-                               workingDirectory, iconPath, iconIndex);
-    }
-};
-
 // ---------------------------------------------------------------------------
 // Reading a link back with lnkinfo
 // ---------------------------------------------------------------------------
-
-struct LnkinfoReport {
-    int exitStatus = -1;
-    std::set<std::string> contains;             // "Contains a description string"
-    std::map<std::string, std::string> values;  // "Local path" -> "c:\..."
-    std::string messages;                       // everything else, errors included
-
-    std::string Value(const std::string& key) const
-    {
-        const auto found = values.find(key);
-        return found == values.end() ? "<not printed>" : found->second;
-    }
-};
-
-std::string ShellQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// lnkinfo prints "\t<name>\t\t: <value>" for values and "\tContains ..."
-// for the flags of the strings present.
-LnkinfoReport RunLnkinfo(const std::string& path)
-{
-    LnkinfoReport report;
-    FILE* pipe = popen(("lnkinfo " + ShellQuoted(path) + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return report;
-    std::string output;
-    char buffer[4096];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, count);
-    const int status = pclose(pipe);
-    report.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-
-    std::istringstream lines(output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] != '\t') {
-            report.messages += line + "\n";
-            continue;
-        }
-        const std::string text = line.substr(line.find_first_not_of('\t'));
-        const std::string::size_type colon = text.find(':');
-        if (colon == std::string::npos) {
-            report.contains.insert(text);
-            continue;
-        }
-        std::string key = text.substr(0, colon);
-        key.erase(key.find_last_not_of("\t ") + 1);
-        std::string value = text.substr(colon + 1);
-        if (!value.empty() && value[0] == ' ')
-            value.erase(0, 1);
-        report.values[key] = value;
-    }
-    return report;
-}
 
 // lnkinfo 20181227 prints the header's FileSize under "Show Window value"
 // (liblnk_file_get_show_window_value returns the size field), so the show
@@ -211,20 +133,10 @@ void FillFileSystem(const std::string& folder)
 
 TEST_F(ShellLinkTest, RefusesInvalidArgumentsAndTouchesNothing)
 {
-    const std::pair<const char*, std::function<void(LinkCall&)>> cases[] = {
-        {"null target", [](LinkCall& c) { c.target = nullptr; }},
-        {"empty target", [](LinkCall& c) { c.target = ""; }},
-        {"null arguments", [](LinkCall& c) { c.arguments = nullptr; }},
-        {"null link path", [](LinkCall& c) { c.link = nullptr; }},
-        {"empty link path", [](LinkCall& c) { c.link = ""; }},
-        {"null description", [](LinkCall& c) { c.description = nullptr; }},
-        {"negative show command", [](LinkCall& c) { c.showCommand = -1; }},
-        {"null working directory", [](LinkCall& c) { c.workingDirectory = nullptr; }},
-        {"null icon path", [](LinkCall& c) { c.iconPath = nullptr; }},
-        {"negative icon index", [](LinkCall& c) { c.iconIndex = -1; }},
-        {"negative icon index, no icon path",
-         [](LinkCall& c) { c.iconIndex = -1, c.iconPath = ""; }},
-        // Text that is not UTF-8, one kind of fault per argument.
+    std::vector<InvalidLinkCall> cases = InvalidLinkCalls();
+    // This writer takes UTF-8: text that is not, one kind of fault per
+    // argument.
+    cases.insert(cases.end(), {
         {"truncated sequence in target", [](LinkCall& c) { c.target = "c:\\q\xC3"; }},
         {"overlong '/' in arguments", [](LinkCall& c) { c.arguments = "\xC0\xAF"; }},
         {"surrogate in link path", [](LinkCall& c) { c.link = "c:\\links\\\xED\xA0\x80.lnk"; }},
@@ -233,10 +145,10 @@ TEST_F(ShellLinkTest, RefusesInvalidArgumentsAndTouchesNothing)
          [](LinkCall& c) { c.workingDirectory = "c:\\\x80"; }},
         {"code above U+10FFFF in icon path",
          [](LinkCall& c) { c.iconPath = "c:\\\xF4\x90\x80\x80.ico"; }},
-    };
-    for (const auto& [name, change] : cases) {
+    });
+    for (const auto& [name, spoil] : cases) {
         LinkCall call;
-        change(call);
+        spoil(call);
         EXPECT_EQ(call.Run(), kInvalidArgument) << name;
         EXPECT_TRUE(FolderContent(links_).empty()) << name;
     }

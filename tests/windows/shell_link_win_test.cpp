@@ -5,6 +5,8 @@
 // values in its links as in the shell's.
 
 #include "shell_link.h"
+#include "link_calls.h"
+#include "lnkinfo_report.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,7 @@ namespace
 // ---------------------------------------------------------------------------
 
 // One call's arguments, as UTF-8 text.
-struct LinkCall
+struct LinkCase
 {
     const char* name;
     const char* target;
@@ -41,7 +43,7 @@ struct LinkCall
     int iconIndex;
 };
 
-const LinkCall kCalls[] = {
+const LinkCase kCalls[] = {
     // The call the installation makes.
     {"Installed", R"(c:\Program Files\QELVARO-102\QELVARO-102.exe)", "",
      "Software for QELVARO 2-axis inclinometer", SW_SHOWNORMAL,
@@ -59,12 +61,12 @@ const LinkCall kCalls[] = {
      "c:\\Mesures\\caf\xC3\xA9\\m\xC3\xA8tre.exe", 2},
 };
 
-std::string CallName(const ::testing::TestParamInfo<LinkCall>& info)
+std::string CallName(const ::testing::TestParamInfo<LinkCase>& info)
 {
     return info.param.name;
 }
 
-void PrintTo(const LinkCall& call, std::ostream* os)
+void PrintTo(const LinkCase& call, std::ostream* os)
 {
     *os << call.name;
 }
@@ -83,7 +85,7 @@ struct LinkProperties
 
 // What the shell reads from a link that call wrote: the call's values,
 // with the defaults where it left a property unset.
-LinkProperties Expected(const LinkCall& call)
+LinkProperties Expected(const LinkCase& call)
 {
     return {call.target,
             call.arguments,
@@ -238,14 +240,6 @@ std::wstring WindowsPathOfHost(const std::string& hostPath)
     return result;
 }
 
-std::string ShellQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 // Runs a /bin/sh command on the host and returns what it printed. wine
 // starts host programs itself, but it neither connects their output to a
 // pipe nor says when they end, so the command writes into a file that is
@@ -282,48 +276,10 @@ std::string RunOnHost(const fs::path& folder, const std::string& command)
     return file ? text.str() : "<the host command did not finish>";
 }
 
-// What lnkinfo prints for a link: its "\t<name>\t\t: <value>" lines.
-struct LnkinfoReport
-{
-    std::map<std::string, std::string> values;
-    std::string output;
-
-    std::string Value(const std::string& key) const
-    {
-        const auto found = values.find(key);
-        return found == values.end() ? "<not printed>" : found->second;
-    }
-};
-
+// lnkinfo on the host; RunOnHost gives no exit status.
 LnkinfoReport RunLnkinfo(const fs::path& folder, const fs::path& link)
 {
-    LnkinfoReport report;
-    report.output = RunOnHost(folder, "lnkinfo " + ShellQuoted(HostPath(link)));
-    std::istringstream lines(report.output);
-    std::string line;
-    // Only the link's own block: the shell item list repeats some names.
-    bool linkInformation = false;
-    while (std::getline(lines, line))
-    {
-        if (line.empty() || line[0] != '\t')
-        {
-            linkInformation = line == "Link information:";
-            continue;
-        }
-        if (!linkInformation)
-            continue;
-        const std::string text = line.substr(line.find_first_not_of('\t'));
-        const std::string::size_type colon = text.find(':');
-        if (colon == std::string::npos)
-            continue;
-        std::string key = text.substr(0, colon);
-        key.erase(key.find_last_not_of("\t ") + 1);
-        std::string value = text.substr(colon + 1);
-        if (!value.empty() && value[0] == ' ')
-            value.erase(0, 1);
-        report.values[key] = value;
-    }
-    return report;
+    return ParseLnkinfoReport(RunOnHost(folder, "lnkinfo " + ShellQuoted(HostPath(link))), -1);
 }
 
 // The values lnkinfo shows for a link that call wrote.
@@ -336,7 +292,7 @@ std::map<std::string, std::string> LnkinfoValues(const LnkinfoReport& report)
     return values;
 }
 
-std::map<std::string, std::string> ExpectedLnkinfoValues(const LinkCall& call)
+std::map<std::string, std::string> ExpectedLnkinfoValues(const LinkCase& call)
 {
     const auto optional = [](const char* text) {
         return *text ? std::string(text) : std::string("<not printed>");
@@ -378,7 +334,7 @@ protected:
 
     // Writes call's link through CreateShellLink, its text in the ANSI
     // code page.
-    HRESULT Create(const LinkCall& call, const fs::path& link)
+    HRESULT Create(const LinkCase& call, const fs::path& link)
     {
         std::string target, arguments, description, workingDirectory, iconPath, linkPath;
         if (!Ansi(call.target, target) || !Ansi(call.arguments, arguments) ||
@@ -396,7 +352,7 @@ protected:
 
     // The native writer, run on the host, writes call's link; it takes
     // UTF-8 and maps the Windows path through the running wine prefix.
-    std::string CreateWithNativeWriter(const LinkCall& call, const fs::path& link)
+    std::string CreateWithNativeWriter(const LinkCase& call, const fs::path& link)
     {
         // c: is <prefix>/dosdevices/c:/ on the host.
         const fs::path driveC = HostPath(L"c:\\");
@@ -416,7 +372,7 @@ protected:
 };
 
 class ShellLinkCallTest : public WindowsShellLinkTest,
-                          public ::testing::WithParamInterface<LinkCall>
+                          public ::testing::WithParamInterface<LinkCase>
 {
 };
 
@@ -426,7 +382,7 @@ class ShellLinkCallTest : public WindowsShellLinkTest,
 
 TEST_P(ShellLinkCallTest, TheShellReadsBackWhatWasWritten)
 {
-    const LinkCall& call = GetParam();
+    const LinkCase& call = GetParam();
     const fs::path link = LinkPath(call.name);
     ASSERT_EQ(Create(call, link), S_OK);
 
@@ -439,7 +395,7 @@ TEST_P(ShellLinkCallTest, LnkinfoOnTheHostReadsWhatWasWritten)
 {
     if (!UnderWine())
         GTEST_SKIP() << "lnkinfo runs on wine's host";
-    const LinkCall& call = GetParam();
+    const LinkCase& call = GetParam();
     const fs::path link = LinkPath(call.name);
     ASSERT_EQ(Create(call, link), S_OK);
 
@@ -453,7 +409,7 @@ TEST_P(ShellLinkCallTest, TheNativeWritersLinkReadsAsTheShellsOwn)
 {
     if (!UnderWine())
         GTEST_SKIP() << "the native writer runs on wine's host";
-    const LinkCall& call = GetParam();
+    const LinkCase& call = GetParam();
     const fs::path shellLink = LinkPath(std::string(call.name) + "-shell");
     const fs::path nativeLink = LinkPath(std::string(call.name) + "-native");
     ASSERT_EQ(Create(call, shellLink), S_OK);
@@ -494,36 +450,12 @@ TEST_F(WindowsShellLinkTest, OverwritesAnExistingLink)
 TEST_F(WindowsShellLinkTest, RefusesInvalidArgumentsAndTouchesNothing)
 {
     const std::string link = LinkPath("refused").string();
-    const char* target = R"(c:\Meters\meter.exe)";
-    const struct
+    for (const InvalidLinkCall& refused : InvalidLinkCalls())
     {
-        const char* what;
-        const char* target;
-        const char* arguments;
-        const char* linkPath;
-        const char* description;
-        int showCommand;
-        const char* workingDirectory;
-        const char* iconPath;
-        int iconIndex;
-    } refused[] = {
-        {"null target", nullptr, "", link.c_str(), "", 0, "", "", 0},
-        {"empty target", "", "", link.c_str(), "", 0, "", "", 0},
-        {"null arguments", target, nullptr, link.c_str(), "", 0, "", "", 0},
-        {"null link path", target, "", nullptr, "", 0, "", "", 0},
-        {"empty link path", target, "", "", "", 0, "", "", 0},
-        {"null description", target, "", link.c_str(), nullptr, 0, "", "", 0},
-        {"negative show command", target, "", link.c_str(), "", -1, "", "", 0},
-        {"null working directory", target, "", link.c_str(), "", 0, nullptr, "", 0},
-        {"null icon path", target, "", link.c_str(), "", 0, "", nullptr, 0},
-        {"negative icon index", target, "", link.c_str(), "", 0, "", target, -1},
-    };
-    for (const auto& c : refused)
-    {
-        EXPECT_EQ(CreateShellLink(c.target, c.arguments, c.linkPath, c.description,
-                                  c.showCommand, c.workingDirectory, c.iconPath, c.iconIndex),
-                  E_INVALIDARG)
-            << c.what;
+        LinkCall call;
+        call.link = link.c_str();
+        refused.spoil(call);
+        EXPECT_EQ(call.Run(), E_INVALIDARG) << refused.what;
     }
     EXPECT_TRUE(fs::is_empty(folder));
 }

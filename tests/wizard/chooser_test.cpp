@@ -2,6 +2,8 @@
 
 #include "wizard_fixture.h"
 
+#include "drive_z.h"
+
 #include <filesystem>
 
 #include <wx/app.h>
@@ -153,9 +155,7 @@ TEST_F(WizardTest, BrowseOkReplacesTheFieldWithTheChosenFolder)
         Click(ui->browseButton());
     }
     EXPECT_EQ(second.folder, preset);
-    wxString expected = "z:" + wxString::FromUTF8(outside.string());
-    expected.Replace("/", "\\");
-    EXPECT_EQ(ui->folderText()->GetValue(), expected);
+    EXPECT_EQ(ui->folderText()->GetValue(), wxString::FromUTF8(OnDriveZ(outside.string())));
 
     EXPECT_EQ(watch.opened, 2);
     EXPECT_EQ(watch.closed, 2);

@@ -5,14 +5,13 @@
 
 #include "wizard_fixture.h"
 
+#include "lnkinfo_report.h"
 #include "mounts.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -69,29 +68,6 @@ fs::path OnDriveC(const TempHome& home, const std::string& windowsPath)
         if (c == '\\')
             c = '/';
     return home.driveC() / fs::u8path(relative);
-}
-
-// "Local path" -> "c:\...": the values lnkinfo prints as "\t<name>\t: <value>".
-std::map<std::string, std::string> LnkinfoValues(const fs::path& link)
-{
-    std::map<std::string, std::string> values;
-    FILE* pipe = popen(("lnkinfo '" + link.string() + "' 2>/dev/null").c_str(), "r");
-    if (!pipe)
-        return values;
-    char line[4096];
-    while (std::fgets(line, sizeof line, pipe))
-    {
-        std::string text(line);
-        const std::string::size_type separator = text.find(": ");
-        if (text[0] != '\t' || separator == std::string::npos)
-            continue;
-        std::string name = text.substr(0, separator);
-        name.erase(0, name.find_first_not_of('\t'));
-        name.erase(name.find_last_not_of("\t ") + 1);
-        values[name] = text.substr(separator + 2, text.find_last_not_of("\r\n") - separator - 1);
-    }
-    pclose(pipe);
-    return values;
 }
 
 // The icon location and arguments, read from the link's string data
@@ -151,10 +127,11 @@ void ExpectShortcut(const fs::path& link, const std::string& chosenFolder)
     SCOPED_TRACE(link.string());
     ASSERT_TRUE(fs::is_regular_file(link));
     const std::string executable = chosenFolder + "\\QELVARO-102\\QELVARO-102.exe";
-    std::map<std::string, std::string> values = LnkinfoValues(link);
-    EXPECT_EQ(values["Local path"], executable);
-    EXPECT_EQ(values["Working directory"], chosenFolder + "\\QELVARO-102");
-    EXPECT_EQ(values["Description"], kDescription);
+    const LnkinfoReport report = RunLnkinfo(link.string());
+    ASSERT_NE(report.exitStatus, 127) << "lnkinfo (liblnk-utils) is not installed";
+    EXPECT_EQ(report.Value("Local path"), executable);
+    EXPECT_EQ(report.Value("Working directory"), chosenFolder + "\\QELVARO-102");
+    EXPECT_EQ(report.Value("Description"), kDescription);
 
     const LinkTail tail = ReadLinkTail(link);
     EXPECT_EQ(tail.arguments, "");

@@ -5,6 +5,7 @@
 
 #include "wizard_fixture.h"
 
+#include "drive_z.h"
 #include "mounts.h"
 
 #include <algorithm>
@@ -141,16 +142,10 @@ protected:
     // Windows form.
     std::string ShortcutLine(unsigned link, const char* outcome) const
     {
-        std::string path;
-        if (link == DesktopLink)
-        {
-            path = "z:" + home.desktop().string();
-            std::replace(path.begin(), path.end(), '/', '\\');
-        }
-        else
-        {
-            path = R"(c:\users\tester\AppData\Roaming\Microsoft\Windows\Start Menu)";
-        }
+        const std::string path =
+            link == DesktopLink
+                ? OnDriveZ(home.desktop().string())
+                : R"(c:\users\tester\AppData\Roaming\Microsoft\Windows\Start Menu)";
         return "File " + path + "\\QELVARO(102).lnk " + outcome + " !\r\n";
     }
 

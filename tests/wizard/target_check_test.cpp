@@ -4,6 +4,8 @@
 
 #include "wizard_fixture.h"
 
+#include "drive_z.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,14 +65,7 @@ protected:
     }
 
     // The desktop as the wizard names it: the host folder on drive z:.
-    std::string DesktopPath() const
-    {
-        std::string path = "z:" + home.desktop().string();
-        for (char& c : path)
-            if (c == '/')
-                c = '\\';
-        return path;
-    }
+    std::string DesktopPath() const { return OnDriveZ(home.desktop().string()); }
 
     std::string CheckLog() const { return ui->checkLog()->GetValue().utf8_string(); }
 
