@@ -198,6 +198,7 @@ declare -A PAGE_SIGNATURE=(
 WIZARD=""
 
 start_wizard() {
+    PRESSED=""
     "$PROGRAM" >>"$SHOTS/program.log" 2>&1 &
     APP_PID=$!
     WIZARD=$(timeout 30 xdotool search --sync --onlyvisible --name "$TITLE" | head -n1) ||
@@ -219,14 +220,28 @@ click_centre() {
     click_in "$WIZARD" $((x + w / 2)) $((y + h / 2))
 }
 
-# Settles the screenshot, checks that it shows page $1 and keeps it.
+same_picture() { compare -metric AE "$1" "$2" null: 2>/dev/null; }
+
+# Waits until the screen shows page $1, and keeps that screenshot. After a
+# press, the screen must first have moved on from the one the press was
+# made on, so that a click still on its way is never judged by the page it
+# left. 30 seconds at most.
 expect_page() {
-    settle "$WIZARD" "$CURRENT"
-    local seen
-    seen=$(signature "$CURRENT")
+    local seen="" deadline=$((SECONDS + 30))
+    while :; do
+        settle "$WIZARD" "$CURRENT"
+        if [ -z "$PRESSED" ] || ! same_picture "$WORK/pressed.png" "$CURRENT"; then
+            seen=$(signature "$CURRENT")
+            [ "$seen" = "${PAGE_SIGNATURE[$1]}" ] && break
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || {
+            keep "$1"
+            die "expected the $1 page (${PAGE_SIGNATURE[$1]}), the screen shows" \
+                "${seen:-the page the press was made on}: $SHOTS"
+        }
+    done
+    PRESSED=""
     keep "$1"
-    [ "$seen" = "${PAGE_SIGNATURE[$1]}" ] ||
-        die "expected the $1 page (${PAGE_SIGNATURE[$1]}), the screen shows $seen: $SHOTS"
     note "page: $1"
 }
 
@@ -242,22 +257,48 @@ bar_button() {
     esac
 }
 
+# The screen the last press was made on, until expect_page has seen the
+# next page.
+PRESSED=""
+
 press() {
     local button
     button=$(bar_button "$1") || exit 1
+    cp "$CURRENT" "$WORK/pressed.png"
+    PRESSED=1
     click_centre "$button"
 }
 
-# Clicks the $1-th check box or radio button of the page (1 = top).
+toggle_state() { toggles "$CURRENT" | sed -n "$1p" | awk '{ print $5 }'; }
+
+# The $1-th check box or radio button shows other than $2.
+toggled() {
+    settle "$WIZARD" "$CURRENT"
+    [ "$(toggle_state "$1")" != "$2" ]
+}
+
+# Clicks the $1-th check box or radio button of the page (1 = top) and
+# waits until it shows the click.
 toggle() {
     local box
     box=$(toggles "$CURRENT" | sed -n "$1p")
     [ -n "$box" ] || die "no check box number $1 on screen"
     click_centre "$box"
-    settle "$WIZARD" "$CURRENT"
+    wait_until 50 toggled "$1" "${box##* }" || die "check box number $1 did not change"
 }
 
-toggle_state() { toggles "$CURRENT" | sed -n "$1p" | awk '{ print $5 }'; }
+# Presses button $1 where that must change nothing. The check box $2 is
+# then ticked and unticked: once the screen shows both, the press, which
+# came first, has been handled too.
+press_ignored() {
+    local before=$WORK/ignored.png
+    cp "$CURRENT" "$before"
+    press "$1"
+    PRESSED=""
+    toggle "$2"
+    toggle "$2"
+    same_picture "$before" "$CURRENT" || die "$1 changed the screen: $SHOTS"
+}
 
 program_ended() {
     local state
@@ -419,13 +460,8 @@ road_licence() {
     expect_page product
     press next
     expect_page licence
-    local before=$WORK/licence.png
-    cp "$CURRENT" "$before"
-    press next
-    sleep 1
+    press_ignored next 1
     expect_page licence
-    compare -metric AE "$before" "$CURRENT" null: 2>/dev/null ||
-        die "Next without the licence ticked changed the screen"
     note "Next with the licence unticked: nothing changed"
     toggle 1
     [ "$(toggle_state 1)" = on ] || die "the licence box did not tick"
@@ -435,8 +471,7 @@ road_licence() {
     expect_page licence
     [ "$(toggle_state 1)" = off ] || die "the licence is still ticked after Previous"
     note "back on the licence page the box is unticked again"
-    press next
-    sleep 1
+    press_ignored next 1
     expect_page licence
     toggle 1
     press next
@@ -453,6 +488,7 @@ road_missing_folder() {
     press next
     local box
     box=$(dialog_window) || die "no warning appeared"
+    PRESSED=""  # the warning is the press's answer; the page stays
     settle "$box" "$CURRENT"
     keep warning
     note "a warning appeared"

@@ -9,6 +9,7 @@
 #include <wx/app.h>
 #include <wx/dirdlg.h>
 #include <wx/modalhook.h>
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 
 #ifdef __WXGTK__
@@ -71,34 +72,71 @@ wxString OpenedFolder(wxDirDialog* chooser)
 #endif
 }
 
+// The folder the chooser would return if OK were clicked now.
+wxString SelectedFolder(wxDirDialog* chooser)
+{
+#ifdef __WXGTK__
+    gchar* folder = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser->m_widget));
+    const wxString result = wxString::FromUTF8(folder ? folder : "");
+    g_free(folder);
+    return result;
+#else
+    return chooser->GetPath();
+#endif
+}
+
+void Answer(wxDirDialog* chooser, bool ok)
+{
+#ifdef __WXGTK__
+    gtk_dialog_response(GTK_DIALOG(chooser->m_widget),
+                        ok ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
+#else
+    chooser->EndModal(ok ? wxID_OK : wxID_CANCEL);
+#endif
+}
+
 // Answers the chooser once it is on screen, as a person would: picks the
-// folder and clicks OK, or clicks Cancel when no folder is given.
+// folder and clicks OK, or clicks Cancel when no folder is given. Each
+// move waits for what the chooser shows, never for a set time; a chooser
+// that has not got there within kPatience is cancelled and the test fails.
 class AnswerOnScreen : public wxTimer
 {
 public:
     AnswerOnScreen(const ChooserWatch& watch, const wxString& folder, ChooserSeen& seen)
         : m_watch(watch), m_folder(folder), m_seen(seen)
     {
-        StartOnce(200);
+        Start(kPoll);
     }
 
     void Notify() override
     {
         wxDirDialog* chooser = m_watch.open;
-        if (!chooser || !chooser->IsShown())
+        if (m_clock.Time() > kPatience)
         {
-            StartOnce(100);
+            Stop();
+            ADD_FAILURE() << "the chooser did not get there within " << kPatience << " ms: "
+                          << (chooser ? "open" : "not open") << ", showing \""
+                          << (chooser ? SelectedFolder(chooser) : wxString()) << "\"";
+            if (chooser)
+                Answer(chooser, false);
             return;
         }
+        if (!chooser || !chooser->IsShown())
+            return;
         if (m_seen.folder.empty())
         {
             // The native chooser loads its folder after it appears.
             m_seen.message = chooser->GetMessage();
             m_seen.folder = OpenedFolder(chooser);
-            StartOnce(100);
             return;
         }
-        if (!m_picked && !m_folder.empty())
+        if (m_folder.empty())
+        {
+            Stop();
+            Answer(chooser, false);
+            return;
+        }
+        if (!m_picked)
         {
             m_picked = true;
 #ifdef __WXGTK__
@@ -107,23 +145,25 @@ public:
 #else
             chooser->SetPath(m_folder);
 #endif
-            StartOnce(300);
             return;
         }
-        const bool ok = !m_folder.empty();
-#ifdef __WXGTK__
-        gtk_dialog_response(GTK_DIALOG(chooser->m_widget),
-                            ok ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
-#else
-        chooser->EndModal(ok ? wxID_OK : wxID_CANCEL);
-#endif
+        // The selection lands once the chooser has loaded its folder.
+        if (SelectedFolder(chooser) == m_folder)
+        {
+            Stop();
+            Answer(chooser, true);
+        }
     }
 
 private:
+    static constexpr int kPoll = 50;           // ms
+    static constexpr long kPatience = 30000;  // ms
+
     const ChooserWatch& m_watch;
     wxString m_folder;
     ChooserSeen& m_seen;
     bool m_picked = false;
+    wxStopWatch m_clock;
 };
 }
 
