@@ -58,15 +58,23 @@ struct ChooserSeen
     wxString folder;
 };
 
-wxString OpenedFolder(wxDirDialog* chooser)
-{
 #ifdef __WXGTK__
-    // Until the user accepts, the native chooser tells its folder only
-    // through GTK.
-    gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser->m_widget));
+// Until the user accepts, the native chooser tells its folders only
+// through GTK.
+wxString AskGtk(wxDirDialog* chooser, gchar* (*question)(GtkFileChooser*))
+{
+    gchar* folder = question(GTK_FILE_CHOOSER(chooser->m_widget));
     const wxString result = wxString::FromUTF8(folder ? folder : "");
     g_free(folder);
     return result;
+}
+#endif
+
+// The folder the chooser shows.
+wxString OpenedFolder(wxDirDialog* chooser)
+{
+#ifdef __WXGTK__
+    return AskGtk(chooser, gtk_file_chooser_get_current_folder);
 #else
     return chooser->GetPath();
 #endif
@@ -76,10 +84,7 @@ wxString OpenedFolder(wxDirDialog* chooser)
 wxString SelectedFolder(wxDirDialog* chooser)
 {
 #ifdef __WXGTK__
-    gchar* folder = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser->m_widget));
-    const wxString result = wxString::FromUTF8(folder ? folder : "");
-    g_free(folder);
-    return result;
+    return AskGtk(chooser, gtk_file_chooser_get_filename);
 #else
     return chooser->GetPath();
 #endif
