@@ -236,6 +236,7 @@ expect_page() {
         fi
         [ "$SECONDS" -lt "$deadline" ] || {
             keep "$1"
+            other_window >/dev/null && die "another window holds the wizard: $SHOTS"
             die "expected the $1 page (${PAGE_SIGNATURE[$1]}), the screen shows" \
                 "${seen:-the page the press was made on}: $SHOTS"
         }
@@ -517,17 +518,15 @@ road_missing_folder() {
     expect_installed "$chosen" 'c:\Apps' desktop
 }
 
-# Watches for two seconds that the program shows no window but the wizard.
+# The program shows no window but the wizard. The toolkit shows its
+# messages when it is next idle, so this is asked once the wizard has
+# handled a click after $1: it has been idle in between.
 expect_no_other_window() {
     local window
-    for _ in $(seq 20); do
-        window=$(other_window) && {
-            settle "$window" "$CURRENT"
-            keep stray-window
-            die "a window other than the wizard appeared during $1: $SHOTS"
-        }
-        sleep 0.1
-    done
+    window=$(other_window) || return 0
+    settle "$window" "$CURRENT"
+    keep stray-window
+    die "a window other than the wizard appeared during $1: $SHOTS"
 }
 
 # From the choice page through the removal to the end of the program; the
@@ -543,7 +542,6 @@ remove_through_pages() {
     expect_page confirmation
     press next
     expect_page removal-progress
-    expect_no_other_window "the removal"
     press next
     expect_page removed
     expect_no_other_window "the removal"
