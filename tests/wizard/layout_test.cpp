@@ -105,7 +105,7 @@ TEST_F(WizardTest, EveryPageFitsTheFittedFrame)
 // the fit gave would be cut or wrapped out of sight.
 TEST_F(WizardTest, EveryShownTextHasTheRoomItNeedsInEveryState)
 {
-    for (int state = 1; state <= 11; ++state)
+    for (int state = kFirstState; state <= kLastState; ++state)
     {
         SCOPED_TRACE(state);
         ui->setPageState(state);
