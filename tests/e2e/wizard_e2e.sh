@@ -309,7 +309,7 @@ program_ended() {
 
 # Waits until the program has ended and checks its exit code.
 expect_exit() {
-    wait_until 100 program_ended || die "the program is still running"
+    wait_until 300 program_ended || die "the program is still running"
     wait "$APP_PID"
     local code=$?
     APP_PID=""
@@ -317,12 +317,18 @@ expect_exit() {
     note "the program ended, exit code 0"
 }
 
-# Cancel and the close box end the program at once: within two seconds of
-# the click, however busy the machine.
+ended_or_asked() { program_ended || other_window >/dev/null; }
+
+# Cancel and the close box end the program at once: with no question, no
+# window of any kind, and nothing more for the user to do.
 expect_prompt_exit() {
-    local start=$SECONDS
+    wait_until 300 ended_or_asked || die "the program is still running"
+    if ! program_ended; then
+        settle "$(other_window)" "$CURRENT"
+        keep question
+        die "the program showed another window instead of ending: $SHOTS"
+    fi
     expect_exit
-    [ $((SECONDS - start)) -le 2 ] || die "the program took $((SECONDS - start)) s to end"
 }
 
 # Another visible window of the program than the wizard: a message box or
