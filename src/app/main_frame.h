@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <wx/frame.h>
 
 class wxBoxSizer;
@@ -61,6 +63,7 @@ private:
     void CreateShortcut(int folder, const char* createdLine, const char* notCreatedLine);
     void RemoveShortcut(int folder, int gaugeValue);
     void AdvanceInstallGauge();
+    void LogFailedInstallStep(const char* line);
     void RemoveProductFiles();
     void RemoveProductFolder();
     void RemoveDesktopShortcut();
@@ -117,9 +120,9 @@ private:
     wxBoxSizer* m_pageSizer = nullptr;
     int m_pageState = 0;
     int m_language = 0;
-    // Set by an installation step that failed: the run then ends on the
-    // not-completed page instead of claiming success.
-    bool m_installFailed = false;
+    // The lines of the installation steps that failed in the last run. With
+    // any, the run ends on the not-completed page, which shows them.
+    std::vector<wxString> m_failedInstallLines;
 
     // Tests read and drive the frame through this one door.
     friend class MainFrameInspector;

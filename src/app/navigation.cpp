@@ -91,7 +91,7 @@ void MainFrame::ShowPage(int state)
 // closing text is in the log.
 void MainFrame::RunInstallation()
 {
-    m_installFailed = false;
+    m_failedInstallLines.clear();
     m_installLog->Clear();
     m_installGauge->SetValue(0);
     m_installGauge->SetRange(2);
@@ -107,7 +107,17 @@ void MainFrame::RunInstallation()
     if (m_startMenuBox->GetValue())
         CreateStartMenuShortcut();
 
-    m_installLog->AppendText(Text(TextInstallationFinished));
+    if (m_failedInstallLines.empty())
+    {
+        m_installLog->AppendText(Text(TextInstallationFinished));
+        return;
+    }
+    // A failed run does not claim to be finished, and the not-completed
+    // page that Next shows says which steps failed.
+    m_installLog->AppendText("\r\n" + Text(TextNotCompletedHeading) + "\r\n");
+    m_checkLog->Clear();
+    for (const wxString& line : m_failedInstallLines)
+        m_checkLog->AppendText(line);
 }
 
 void MainFrame::RunRemoval()
@@ -152,7 +162,8 @@ void MainFrame::OnNext(wxCommandEvent& WXUNUSED(event))
         m_pageState = StateInstallProgress;
         break;
     case StateInstallProgress:
-        m_pageState = m_installFailed ? StateInstallNotCompleted : StateInstalled;
+        m_pageState =
+            m_failedInstallLines.empty() ? StateInstalled : StateInstallNotCompleted;
         break;
     case StateRemovalProgress:
         m_pageState = StateRemoved;

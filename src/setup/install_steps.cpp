@@ -65,6 +65,12 @@ void MainFrame::AdvanceInstallGauge()
     m_installGauge->SetValue(m_installGauge->GetValue() + 1);
 }
 
+void MainFrame::LogFailedInstallStep(const char* line)
+{
+    m_installLog->AppendText(line);
+    m_failedInstallLines.push_back(line);
+}
+
 void MainFrame::CreateProductFolder()
 {
     const wxString folder = ProductFolderPath(m_folderText->GetValue());
@@ -78,8 +84,7 @@ void MainFrame::CreateProductFolder()
     }
     else
     {
-        m_installFailed = true;
-        m_installLog->AppendText("Directory " QELVARO_FOLDER_NAME " not created \r\n");
+        LogFailedInstallStep("Directory " QELVARO_FOLDER_NAME " not created \r\n");
     }
     AdvanceInstallGauge();
 }
@@ -98,8 +103,7 @@ void MainFrame::WriteApplicationImage()
     }
     else
     {
-        m_installFailed = true;
-        m_installLog->AppendText("File " QELVARO_EXECUTABLE_NAME " not copied \r\n");
+        LogFailedInstallStep("File " QELVARO_EXECUTABLE_NAME " not copied \r\n");
     }
 }
 
@@ -121,9 +125,10 @@ void MainFrame::CreateShortcut(int folder, const char* createdLine, const char* 
                                   kShowNormal, workingDirectory.c_str(), target.c_str(),
                                   0) >= 0;
     }
-    if (!created)
-        m_installFailed = true;
-    m_installLog->AppendText(created ? createdLine : notCreatedLine);
+    if (created)
+        m_installLog->AppendText(createdLine);
+    else
+        LogFailedInstallStep(notCreatedLine);
     AdvanceInstallGauge();
 }
 

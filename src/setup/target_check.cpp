@@ -28,8 +28,9 @@ bool MainFrame::CheckTargetFolders()
         }
     }
 
-    // The check log sits on a page no road shows; tell the user here so
-    // that another folder can be chosen.
+    // A failed check keeps the wizard on the options page, so the check
+    // log's own page never shows these lines; tell the user here so that
+    // another folder can be chosen.
     if (!result)
         wxMessageBox(m_checkLog->GetValue(), Text(TextNotCompletedHeading),
                      wxOK | wxICON_WARNING, this);

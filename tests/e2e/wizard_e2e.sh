@@ -6,8 +6,8 @@
 #
 #   wizard_e2e.sh PROGRAM IMAGE SHOT_DIR ROAD
 #
-# ROAD is install, licence, missing-folder, remove, remove-never-started,
-# remove-user-file, cancel or close.
+# ROAD is install, licence, missing-folder, install-over-file, remove,
+# remove-never-started, remove-user-file, cancel or close.
 # Screenshots of every page go to SHOT_DIR/ROAD/NN-page.png.
 #
 # How controls are found (Adwaita, the only theme a bare Xvfb offers): the
@@ -53,7 +53,7 @@ IMAGE=$(realpath "$2")
 ROAD=$4
 SHOTS=$3/$ROAD
 for tool in Xvfb xdotool import convert compare lnkinfo openbox cmp; do
-    command -v "$tool" >/dev/null || die "$tool is missing (bash tools/install-deps.sh --tests)"
+    command -v "$tool" >/dev/null || die "$tool is missing (bash tools/install-deps.sh)"
 done
 [ -x "$PROGRAM" ] || die "no program at $PROGRAM"
 [ -f "$IMAGE" ] || die "no application image at $IMAGE"
@@ -189,6 +189,7 @@ signature() {
 declare -A PAGE_SIGNATURE=(
     [choice]=2/0/2 [product]=0/0/3 [confirmation]=0/0/3 [licence]=1/0/3 [options]=2/1/3
     [install-progress]=0/0/1 [removal-progress]=0/0/1 [installed]=0/0/1 [removed]=0/0/1
+    [not-completed]=0/0/1
 )
 
 # ---------------------------------------------------------------------------
@@ -597,6 +598,51 @@ road_remove_user_file() {
     note "the product folder stays with the user's file in it"
 }
 
+# The log box of the not-completed page: a frame 300 px wide, hollow.
+not_completed_log() {
+    patches "$1" | awk '$6 == "fg" && $3 >= 295 && $3 <= 305 && $4 >= 40 && $4 < 300 &&
+        $5 < 0.2 * $3 * $4 { print $1, $2, $3, $4; exit }'
+}
+
+# How many patches (letters, mostly) stand inside the "x y width height" $2.
+patches_inside() {
+    local x y w h
+    read -r x y w h <<<"$2"
+    patches "$1" | awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" '
+        $6 == "fg" && $1 > x && $2 > y && $1 + $3 < x + w && $2 + $4 < y + h' | wc -l
+}
+
+# A file of the user's where the product folder belongs: the installation
+# fails, the file class says it cannot write the executable, the wizard ends
+# on the not-completed page, and the user's file stays as it was.
+road_install_over_file() {
+    echo "mine" >"$PROGRAM_FILES/$PRODUCT"
+    start_wizard
+    expect_page choice
+    walk_to_options
+    press next
+    local box
+    box=$(dialog_window) || die "the file class's message did not appear"
+    settle "$box" "$CURRENT"
+    keep file-message
+    note "the file class's message appeared"
+    type_into "$box" key Return
+    dialog_closed || die "the message stayed open"
+    expect_page install-progress
+    press next
+    expect_page not-completed
+    local log
+    log=$(not_completed_log "$CURRENT")
+    [ -n "$log" ] || die "no log box on the not-completed page: $SHOTS"
+    [ "$(patches_inside "$CURRENT" "$log")" -gt 0 ] || die "the not-completed page's log is empty"
+    note "the not-completed page's log shows what failed"
+    press next
+    expect_exit
+    [ -f "$PROGRAM_FILES/$PRODUCT" ] && [ "$(cat "$PROGRAM_FILES/$PRODUCT")" = mine ] ||
+        die "the user's file where the product folder belongs was touched"
+    note "the user's file is untouched"
+}
+
 # Cancel on each of the first five pages, each a fresh start.
 road_cancel() {
     local page
@@ -651,6 +697,7 @@ case $ROAD in
     install) road_install ;;
     licence) road_licence ;;
     missing-folder) road_missing_folder ;;
+    install-over-file) road_install_over_file ;;
     remove) road_remove ;;
     remove-never-started) road_remove_never_started ;;
     remove-user-file) road_remove_user_file ;;

@@ -8,6 +8,7 @@
 #include "lnkinfo_report.h"
 #include "mounts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -33,8 +34,10 @@ constexpr char kDesktopNotCreated[] = "Desktop shortcut not created : QELVARO (1
 constexpr char kStartMenuCreated[] = "Start Menu shortcut created : QELVARO (1.0.2)\r\n";
 constexpr char kStartMenuNotCreated[] = "Start Menu shortcut not created : QELVARO (1.0.2)\r\n";
 constexpr char kFinished[] = "\r\n Installatie gereed !\r\n";
+constexpr char kNotCompleted[] = "\r\nInstallatie niet voltooid.\r\n";
 
 constexpr char kLinkName[] = "QELVARO(102).lnk";
+constexpr char kUsersFile[] = "metingen 2026\n";
 const std::string kOlderExecutable(100, 'o');
 constexpr char kDescription[] = "Software for QELVARO 2-axis inclinometer";
 
@@ -145,7 +148,23 @@ std::string Joined(const std::vector<const char*>& lines)
     std::string text;
     for (const char* line : lines)
         text += line;
-    return text + kFinished;
+    return text;
+}
+
+bool Has(const std::vector<const char*>& lines, const char* line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The lines of the steps that failed, in their order: those that say what
+// was not done.
+std::vector<const char*> FailedLines(const std::vector<const char*>& lines)
+{
+    std::vector<const char*> failed;
+    for (const char* line : lines)
+        if (std::string(line).find(" not ") != std::string::npos)
+            failed.push_back(line);
+    return failed;
 }
 }
 
@@ -236,7 +255,7 @@ TEST_P(InstallSucceedsTest, LogsEveryStepAndLeavesTheToolAndItsShortcuts)
         lines.push_back(kDesktopCreated);
     if (c.startMenuBox)
         lines.push_back(kStartMenuCreated);
-    EXPECT_EQ(InstallLog(), Joined(lines));
+    EXPECT_EQ(InstallLog(), Joined(lines) + kFinished);
     EXPECT_EQ(ui->installGauge()->GetRange(), static_cast<int>(lines.size()));
     EXPECT_EQ(ui->installGauge()->GetValue(), static_cast<int>(lines.size()));
 
@@ -262,7 +281,7 @@ TEST_F(InstallTest, ReusesTheProductFolderAndReplacesAnOlderLongerExecutable)
     GoToOptionsPage();
     InstallInto(R"(c:\Program Files)");
 
-    EXPECT_EQ(InstallLog(), Joined({kFolderExists, kCopied, kDesktopCreated}));
+    EXPECT_EQ(InstallLog(), Joined({kFolderExists, kCopied, kDesktopCreated}) + kFinished);
     EXPECT_EQ(ui->installGauge()->GetValue(), 3);
     ExpectTheImage(folder / "QELVARO-102.exe");
     Click(ui->next());
@@ -270,11 +289,14 @@ TEST_F(InstallTest, ReusesTheProductFolderAndReplacesAnOlderLongerExecutable)
 }
 
 // ---------------------------------------------------------------------------
-// Runs in which a step fails: each goes on to the next step and ends on the
-// not-completed page
+// Runs in which a step fails: each goes on to the next step, closes its log
+// with the not-completed heading and ends on the not-completed page, whose
+// log shows the failed steps' lines
 // ---------------------------------------------------------------------------
 
 enum class ExecutableAfter { Absent, Older, Image };
+// Where the product folder belongs: what the case left there.
+enum class ProductFolderPlace { Folder, Absent, UsersFile };
 
 struct FailureCase
 {
@@ -291,6 +313,7 @@ struct FailureCase
     // What the image step's file class tells the user, in this order.
     std::vector<const char*> toolkitMessages;
     ExecutableAfter executable;
+    ProductFolderPlace productFolder = ProductFolderPlace::Folder;
 
     friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -321,7 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
                         return MountReadOnly(mounts, home.programFiles());
                     },
                     false, {kFolderNotCreated, kNotCopied, kDesktopCreated},
-                    2, {"can't create file", "can't open file"}, ExecutableAfter::Absent},
+                    2, {"can't create file", "can't open file"}, ExecutableAfter::Absent,
+                    ProductFolderPlace::Absent},
         FailureCase{"StartMenuFolderMissing", R"(c:\Program Files)", true,
                     [](std::vector<fs::path>&, const TempHome& home) {
                         return fs::remove_all(home.startMenu()) > 0;
@@ -333,7 +357,16 @@ INSTANTIATE_TEST_SUITE_P(
                         return fs::remove_all(home.desktop()) > 0;
                     },
                     true, {kFolderCreated, kCopied, kDesktopNotCreated},
-                    3, {}, ExecutableAfter::Image}),
+                    3, {}, ExecutableAfter::Image},
+        FailureCase{"UsersFileWhereTheProductFolderBelongs", R"(c:\Program Files)", true,
+                    [](std::vector<fs::path>&, const TempHome& home) {
+                        std::ofstream(home.programFiles() / "QELVARO-102") << kUsersFile;
+                        return true;
+                    },
+                    false,
+                    {kFolderNotCreated, kNotCopied, kDesktopCreated, kStartMenuCreated},
+                    3, {"can't create file", "can't open file"}, ExecutableAfter::Absent,
+                    ProductFolderPlace::UsersFile}),
     testing::PrintToStringParamName());
 
 TEST_P(InstallFailsTest, LogsTheFailureAndEndsNotCompleted)
@@ -349,7 +382,7 @@ TEST_P(InstallFailsTest, LogsTheFailureAndEndsNotCompleted)
         ExpectToolkitMessage(message);
     InstallInto(c.chosenFolder, c.bypassCheck);
 
-    EXPECT_EQ(InstallLog(), Joined(c.lines));
+    EXPECT_EQ(InstallLog(), Joined(c.lines) + kNotCompleted);
     EXPECT_EQ(ui->installGauge()->GetRange(), static_cast<int>(c.lines.size()));
     EXPECT_EQ(ui->installGauge()->GetValue(), c.gaugeValue);
     std::string::size_type at = 0;
@@ -372,8 +405,25 @@ TEST_P(InstallFailsTest, LogsTheFailureAndEndsNotCompleted)
         ExpectTheImage(executable);
         break;
     }
+    switch (c.productFolder)
+    {
+    case ProductFolderPlace::Folder:
+        EXPECT_TRUE(fs::is_directory(productFolder));
+        break;
+    case ProductFolderPlace::Absent:
+        EXPECT_FALSE(fs::exists(productFolder));
+        break;
+    case ProductFolderPlace::UsersFile:
+        EXPECT_EQ(FileBytes(productFolder), kUsersFile);
+        break;
+    }
+    EXPECT_EQ(fs::is_regular_file(DesktopLink()), Has(c.lines, kDesktopCreated));
+    EXPECT_EQ(fs::is_regular_file(StartMenuLink()), Has(c.lines, kStartMenuCreated));
 
     Click(ui->next());
     EXPECT_EQ(ui->pageState(), StateInstallNotCompleted);
     EXPECT_TRUE(Visible(ui->notCompletedPage()));
+    EXPECT_TRUE(Visible(ui->checkLog()));
+    EXPECT_EQ(ui->checkLog()->GetValue().utf8_string(), Joined(FailedLines(c.lines)));
+    EXPECT_EQ(ui->next()->GetLabel(), "Beeindigen");
 }

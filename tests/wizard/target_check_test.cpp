@@ -149,7 +149,9 @@ TEST_P(TargetCheckCaseTest, ReportsEachMissingFolderChosenFirst)
         expectedLog += MissingLine(DesktopPath());
     if (expectedLog.empty())
     {
-        EXPECT_EQ(CheckLog(), "");
+        // The check wrote nothing; a run that then fails a step puts its
+        // own lines into the same log.
+        EXPECT_EQ(CheckLog().find("Directory not exists"), std::string::npos) << CheckLog();
         EXPECT_TRUE(shown.dialogs.empty());
         EXPECT_EQ(ui->pageState(), StateInstallProgress);
     }
