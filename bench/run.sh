@@ -12,7 +12,8 @@
 #              in-process, against `cp` of the same bytes into the same folder
 #   size       the executable with and without the image, the bare frame,
 #              and the Windows build when build-win32/ holds one
-# Medians of RUNS interleaved runs each (default 15).
+# Medians of RUNS interleaved runs each (default 15), and for start-up the
+# fastest run too. Exits 1 when a run fails or a page of the image was read.
 #
 #   bash bench/run.sh [RUNS]
 #
@@ -66,6 +67,7 @@ mkdir -p "$HOME/Desktop" "$WINEPREFIX/drive_c/Program Files"
 
 # --- Start-up and memory ------------------------------------------------------
 field() { sed -n "s/.*$1=\([^ ]*\).*/\1/p"; }
+fastest() { sort -n | head -n1; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 echo "Start-up: $runs interleaved runs each (after one warm-up) ..."
@@ -91,6 +93,10 @@ done
 bare_ms=$(field map_ms <"$work/bare" | median)
 controls_ms=$(field map_ms <"$work/controls" | median)
 wizard_ms=$(field map_ms <"$work/wizard" | median)
+# On a machine under other load the fastest run is the steadier figure.
+bare_fast=$(field map_ms <"$work/bare" | fastest)
+controls_fast=$(field map_ms <"$work/controls" | fastest)
+wizard_fast=$(field map_ms <"$work/wizard" | fastest)
 bare_kb=$(field maxrss_kb <"$work/bare" | median)
 controls_kb=$(field maxrss_kb <"$work/controls" | median)
 wizard_kb=$(field maxrss_kb <"$work/wizard" | median)
@@ -118,11 +124,14 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 mb() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 
 echo
-echo "Start-up to the first window mapped (median of $runs, ms)"
-printf "  %-44s %10.1f\n" "bare wxFrame" "$bare_ms" "frame with the wizard's controls" \
-    "$controls_ms" "wizard" "$wizard_ms"
-echo "  ratio wizard / bare: $(ratio "$wizard_ms" "$bare_ms")x   (target <= 1.25x)"
-echo "  ratio wizard / controls: $(ratio "$wizard_ms" "$controls_ms")x   (target <= 1.10x)"
+echo "Start-up to the first window mapped ($runs runs, ms)          median    fastest"
+printf "  %-44s %10.1f %10.1f\n" "bare wxFrame" "$bare_ms" "$bare_fast" \
+    "frame with the wizard's controls" "$controls_ms" "$controls_fast" \
+    "wizard" "$wizard_ms" "$wizard_fast"
+echo "  ratio wizard / bare: $(ratio "$wizard_ms" "$bare_ms")x median," \
+    "$(ratio "$wizard_fast" "$bare_fast")x fastest   (target <= 1.25x)"
+echo "  ratio wizard / controls: $(ratio "$wizard_ms" "$controls_ms")x median," \
+    "$(ratio "$wizard_fast" "$controls_fast")x fastest   (target <= 1.10x)"
 echo
 echo "Peak resident memory over start, first frame and close (median, MB)"
 printf "  %-44s %10s\n" "bare wxFrame" "$(mb "$bare_kb")" \
