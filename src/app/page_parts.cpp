@@ -1,5 +1,8 @@
 #include "page_parts.h"
 
+#include <algorithm>
+
+#include <wx/arrstr.h>
 #include <wx/dcscreen.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -28,29 +31,63 @@ wxPanel* CreatePagePanel(wxWindow* parent)
 
 namespace
 {
-// Breaks the label inside the text's width and holds the text to the
+// The label broken where the toolkit's Wrap breaks it: each line as long as
+// fits inside width, broken at its last blank that fits, a line without a
+// blank left whole.
+wxString BreakLines(const wxDC& dc, const wxString& label, int width)
+{
+    wxString lines;
+    const wxArrayString paragraphs = wxSplit(label, '\n', '\0');
+    for (size_t i = 0; i < paragraphs.size(); ++i)
+    {
+        if (i > 0)
+            lines += '\n';
+        wxString rest = paragraphs[i];
+        for (bool first = true; !rest.empty(); first = false)
+        {
+            if (!first)
+                lines += '\n';
+            wxArrayInt widths;
+            dc.GetPartialTextExtents(rest, widths);
+            const size_t fits =
+                std::lower_bound(widths.begin(), widths.end(), width) - widths.begin();
+            const size_t blank = fits == rest.length() ? wxString::npos : rest.rfind(' ', fits);
+            if (blank == wxString::npos)
+            {
+                lines += rest;
+                break;
+            }
+            lines += rest.substr(0, blank);
+            rest = rest.substr(blank + 1);
+        }
+    }
+    return lines;
+}
+
+// Sets the label broken inside the text's width and holds the text to the
 // height of its lines. Asked of the control, that height can still be the
 // default font's, the one the text had when it was created; measured in
-// the font it has now, it is what the user will see.
-void WrapAndFitHeight(wxStaticText* text, int width)
+// the font it has now, it is what the user will see. One measuring context
+// serves the breaks and the height, and the label is set once.
+void SetLabelAndFitHeight(wxStaticText* text, const wxString& label, int width)
 {
-    // Not every platform's static text breaks long labels by itself.
-    text->Wrap(width);
-    wxString lines = text->GetLabel();
-    lines.Replace("\r\n", "\n");  // one line break, as the control shows it
     wxScreenDC dc;
     dc.SetFont(text->GetFont());
+    // Not every platform's static text breaks long labels by itself.
+    const wxString lines = BreakLines(dc, label, width);
+    text->SetLabel(lines);
+    wxString shown = lines;
+    shown.Replace("\r\n", "\n");  // one line break, as the control shows it
     wxCoord widest = 0;
     wxCoord height = 0;
-    dc.GetMultiLineTextExtent(lines, &widest, &height);
+    dc.GetMultiLineTextExtent(shown, &widest, &height);
     text->SetMinSize(wxSize(width, height));
 }
 }
 
 void SetWrappedLabel(wxStaticText* text, const wxString& label)
 {
-    text->SetLabel(label);
-    WrapAndFitHeight(text, text->GetMinSize().GetWidth());
+    SetLabelAndFitHeight(text, label, text->GetMinSize().GetWidth());
 }
 
 wxStaticText* CreateLabelledText(wxWindow* page, const wxString& label, const wxFont& font,
@@ -60,7 +97,7 @@ wxStaticText* CreateLabelledText(wxWindow* page, const wxString& label, const wx
                                           wxSize(width, -1), 0, "staticText");
     text->SetFont(font);
     // The font changes the line breaks, so wrap once it is set.
-    WrapAndFitHeight(text, width);
+    SetLabelAndFitHeight(text, label, width);
     return text;
 }
 
