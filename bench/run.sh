@@ -10,8 +10,9 @@
 #              read before anything is written
 #   install    the Next click that installs (folder, image, two shortcuts),
 #              in-process, against `cp` of the same bytes into the same folder
-#   size       the executable with and without the image, the bare frame,
-#              and the Windows build when build-win32/ holds one
+#   size       the executable with and without the image, the bare frame;
+#              the same three for the 32-bit Windows program when
+#              build-win32/ holds one (bench/windows_sizes.sh)
 # Medians of RUNS interleaved runs each (default 15), and for start-up the
 # fastest run too. Exits 1 when a run fails or a page of the image was read.
 #
@@ -154,9 +155,6 @@ size_row "insQELVARO (native, $image_size-byte image)" "$wizard"
 size_row "insQELVARO (native, 4 KiB image)" "$small/insQELVARO"
 size_row "bare wxFrame (native)" "$bare"
 size_row "frame with the wizard's controls (native)" "$controls"
-if [ -f build-win32/insQELVARO.exe ]; then
-    size_row "insQELVARO.exe (32-bit Windows, build-win32)" build-win32/insQELVARO.exe
-else
-    echo "  (no build-win32/insQELVARO.exe: bash tools/build-windows.sh --no-tests builds it)"
-fi
+echo
+bash bench/windows_sizes.sh
 [ "$read_max" -eq 0 ] || { echo "image pages were read before the installation" >&2; exit 1; }

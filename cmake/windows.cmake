@@ -2,10 +2,10 @@
 
 enable_language(RC)
 
-# No MinGW runtime DLL beside the program: libgcc, libstdc++ and winpthread
-# are linked in. The tests are linked the same way so that wine needs
-# nothing but its own DLLs.
-string(APPEND CMAKE_EXE_LINKER_FLAGS " -static")
+# No MinGW runtime DLL beside any program built on the platform layer (the
+# program and its tests): libgcc, libstdc++ and winpthread are linked in, so
+# that wine needs nothing but its own DLLs.
+target_link_options(qelvaro_platform INTERFACE -static)
 
 # The shell's special folders.
 target_link_libraries(qelvaro_platform PUBLIC shell32)
@@ -37,7 +37,32 @@ else()
                                 ${CMAKE_SOURCE_DIR}/resources/application_icon.ico)
 endif()
 # windres finds the icon and the manifest through the include path.
-set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I${CMAKE_SOURCE_DIR}/resources")
+target_include_directories(insQELVARO PRIVATE resources)
 
-# The shipped program carries no symbols.
-target_link_options(insQELVARO PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+# --- Size ----------------------------------------------------------------------
+# The yardstick for the program's size: one empty frame on the same toolkit,
+# built the same way.
+add_executable(bare_frame WIN32 bench/bare_frame.cpp)
+target_link_libraries(bare_frame PRIVATE qelvaro_toolkit qelvaro_warnings)
+target_link_options(bare_frame PRIVATE -static)
+
+# Built for size, like the toolkit (tools/build-windows.sh): every function
+# and datum in a section of its own, and the link keeps only the sections
+# something reaches. The shipped program carries no symbols.
+foreach(_qelvaro_target IN ITEMS qelvaro_texts qelvaro_shell_link qelvaro_platform
+                                 qelvaro_wizard insQELVARO bare_frame)
+    target_compile_options(${_qelvaro_target} PRIVATE -ffunction-sections -fdata-sections)
+endforeach()
+# The linker's map says where the bytes go (bench/windows_size.py).
+foreach(_qelvaro_target IN ITEMS insQELVARO bare_frame)
+    target_link_options(${_qelvaro_target} PRIVATE -Wl,--gc-sections
+                        -Wl,-Map=${CMAKE_BINARY_DIR}/${_qelvaro_target}.map
+                        $<$<CONFIG:Release,MinSizeRel>:-s>)
+endforeach()
+
+# --- The road ------------------------------------------------------------------
+# The shipped 32-bit program, driven under wine as a user drives it.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    enable_testing()
+    add_subdirectory(tests/windows/road)
+endif()

@@ -5,6 +5,11 @@
 #
 #   bash tools/build-windows.sh [--no-tests]
 #
+# Then the shipped program itself takes the road a user takes (install,
+# start the tool through each shortcut, remove) under 32-bit wine, which
+# runs here inside QEMU's user-mode emulator (tools/setup-emulation.sh sets
+# that up).
+#
 # Runs as root on Debian bookworm and needs no network but Debian's package
 # archive. The toolkit (wxWidgets for MSW, built from Debian's own source
 # package) and GoogleTest are built once per version, architecture and
@@ -57,6 +62,7 @@ packages=(
     cmake make g++ xz-utils dpkg-dev
     wine64 xvfb xauth
     icoutils python3-pefile liblnk-utils googletest
+    openbox xdotool imagemagick xclip
 )
 
 install_packages() {
@@ -133,14 +139,21 @@ fetch_source() {
 # chooser) needs data objects and variants, the date code needs the registry
 # class, the generic directory control that is built with the chooser needs
 # tree controls, image lists and choices, frames need menus and menu bars,
-# and the date control's header needs internationalisation.
+# and the date control's header needs internationalisation. No C++ streams
+# in the shipped program: the toolkit's log would otherwise bring the C++
+# runtime's locales and streams (about 780 KB) into it.
+
+# Built for size: every function and datum in a section of its own, so
+# that the program's link drops what it doesn't reach.
+wx_size_flags="-Os -ffunction-sections -fdata-sections"
 wx_options=(
+    CFLAGS="$wx_size_flags" CXXFLAGS="$wx_size_flags"
     --with-msw --disable-shared --enable-unicode --enable-monolithic
     --without-subdirs --disable-tests --disable-precomp-headers
     --disable-all-features
     --without-libpng --without-libjpeg --without-libtiff --without-zlib
     --without-expat --without-regex --without-liblzma --without-nanosvg
-    --without-opengl --disable-svg
+    --without-opengl --disable-svg --disable-std_iostreams
     --enable-threads --enable-exceptions --enable-log --enable-file
     --enable-ffile --enable-longlong --enable-datetime --enable-stopwatch
     --enable-timer --enable-regkey --enable-intl --enable-fontmap
@@ -154,12 +167,23 @@ wx_options=(
     --enable-loggui --enable-accel --enable-validators --enable-mousewheel
 )
 
+# The options of one architecture's toolkit, one a line. The 64-bit twin
+# keeps the C++ streams: its tests print the toolkit's strings into
+# GoogleTest's messages.
+toolkit_options() {
+    local option
+    for option in "${wx_options[@]}"; do
+        [ "$1" = x86_64-w64-mingw32 ] && [ "$option" = --disable-std_iostreams ] && continue
+        printf '%s\n' "$option"
+    done
+}
+
 # The cache key: source version, architecture, and a hash of the options
 # and the compiler that built it.
 toolkit_key() {
     local triplet=$1
     local hash
-    hash=$(printf '%s\n' "${wx_options[@]}" "$("$triplet-g++-posix" --version | head -n 1)" |
+    hash=$({ toolkit_options "$triplet"; "$triplet-g++-posix" --version | head -n 1; } |
         sha256sum | cut -c1-12)
     echo "$wx_version-${triplet%%-*}-$hash"
 }
@@ -172,10 +196,12 @@ build_toolkit() {
     rm -rf "$prefix" "$prefix.build"
     mkdir -p "$prefix.build"
     local log=$prefix.build/build.log
+    local options
+    mapfile -t options < <(toolkit_options "$triplet")
     if ! (cd "$prefix.build" &&
         "$wx_source/configure" --host="$triplet" --build=x86_64-pc-linux-gnu \
             --prefix="$prefix" CC="$triplet-gcc-posix" CXX="$triplet-g++-posix" \
-            "${wx_options[@]}" &&
+            "${options[@]}" &&
         make -j"$jobs" && make install) >"$log" 2>&1; then
         tail -n 40 "$log"
         echo "toolkit build for $triplet failed; log: $log" >&2
@@ -239,7 +265,7 @@ configure_and_build() {
     local toolkit=$3
     shift 3
     cmake -S "$repo" -B "$repo/$build" -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DwxWidgets_CONFIG_EXECUTABLE="$toolkit/bin/wx-config" \
+        -DCMAKE_BUILD_TYPE=MinSizeRel -DwxWidgets_CONFIG_EXECUTABLE="$toolkit/bin/wx-config" \
         -DCMAKE_FIND_ROOT_PATH="$toolkit;$gtest64" "$@"
     cmake --build "$repo/$build" -j"$jobs"
 }
@@ -262,4 +288,8 @@ if ((run_tests)); then
     (cd "$repo/build-win64" &&
         step "tests under wine64" xvfb-run -a -s "-screen 0 1280x1024x24" \
             "$repo/tests/windows/wine-run.sh" --session ctest --output-on-failure -j"$jobs")
+
+    step "emulation for 32-bit wine" bash "$repo/tools/setup-emulation.sh"
+    (cd "$repo/build-win32" &&
+        step "road of the 32-bit program under wine" ctest --output-on-failure)
 fi

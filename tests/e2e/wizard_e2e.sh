@@ -33,19 +33,7 @@ readonly PRODUCT="QELVARO-102"
 readonly EXE="QELVARO-102.exe"
 readonly LINK="QELVARO(102).lnk"
 
-die() { echo "FAIL: $*" >&2; exit 1; }
-note() { echo "  $*"; }
-
-# Tries "$@" every tenth of a second, $1 times at most.
-wait_until() {
-    local tries=$1
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../common/screen.sh"
 
 [ $# -eq 4 ] || die "usage: $0 PROGRAM IMAGE SHOT_DIR ROAD"
 PROGRAM=$(realpath "$1")
@@ -99,55 +87,6 @@ mkdir -p "$PROGRAM_FILES" "$DESKTOP" "$START_MENU"
 
 SHOT_NUMBER=0
 CURRENT=$WORK/current.png
-
-# import holds the server while it reads a window; bounded, so that a window
-# gone in the meantime cannot stall the display for good.
-snap() { timeout 10 import -window "$1" "$2" 2>/dev/null; }
-
-# Takes screenshots of window $1 into $2 until two in a row are equal.
-settle() {
-    local previous=$WORK/settle.png
-    snap "$1" "$previous"
-    for _ in $(seq 40); do
-        sleep 0.15
-        snap "$1" "$2"
-        compare -metric AE "$previous" "$2" null: 2>/dev/null && return 0
-        cp "$2" "$previous"
-    done
-    return 0
-}
-
-# Keeps the current screenshot as SHOT_DIR/ROAD/NN-$1.png.
-keep() {
-    SHOT_NUMBER=$((SHOT_NUMBER + 1))
-    cp "$CURRENT" "$SHOTS/$(printf %02d "$SHOT_NUMBER")-$1.png"
-}
-
-# Patches of non-white pixels: "x y width height area fg|bg" per line. Kept
-# per screenshot content, as every question about a screen asks for them.
-patches() {
-    local cache
-    cache=$WORK/patches-$(md5sum <"$1" | cut -c1-32)
-    if [ ! -f "$cache" ]; then
-        convert "$1" -fill black -opaque white -fill white +opaque black \
-            -define connected-components:verbose=true \
-            -define connected-components:area-threshold=10 \
-            -connected-components 8 null: |
-            awk 'NR > 1 { split($2, g, /[x+]/); print g[3], g[4], g[1], g[2], $4, ($5 ~ /255/) ? "fg" : "bg" }' \
-                >"$cache"
-    fi
-    cat "$cache"
-}
-
-# Top edge of the button bar.
-bar_top() {
-    local size width height
-    size=$(identify -format "%w %h" "$1")
-    width=${size% *} height=${size#* }
-    patches "$1" | awk -v W="$width" -v H="$height" '
-        $3 >= 0.9 * W && $2 + $4 >= H - 12 && $4 < 0.3 * H { if (top == "" || $2 < top) top = $2 }
-        END { print top }'
-}
 
 # Buttons as "x y width height", left to right: $2 is "bar" or "page".
 buttons() {

@@ -1,0 +1,405 @@
+#!/usr/bin/env bash
+# The shipped 32-bit program on the road a user takes, under 32-bit wine on a
+# virtual display of its own, with a throwaway wine prefix:
+#   1. install into c:\Program Files with both shortcuts;
+#   2. start the installed tool through the desktop shortcut: its settings
+#      file must appear in the product folder (the shortcut's target and
+#      working directory);
+#   3. the same through the Start-menu shortcut;
+#   4. remove: the removal log holds the lines of a full installation in
+#      their order, and nothing remains but what was there before.
+#
+#   wine_road.sh PROGRAM.exe IMAGE SHOT_DIR
+#
+# The program is driven from outside, as a user drives it: pointer clicks
+# (xdotool) at controls found where a user sees them, in screenshots of the
+# window. Keys alone do not do: Tab moves only among the controls of one
+# panel, so it never leaves the button bar for the page. The logs are read
+# back the way a user copies them: a click into the log, Ctrl+A, Ctrl+C,
+# and the clipboard.
+#
+# How controls are found (wine's own look of the common controls): the
+# frame is white, so every control is a patch of non-white pixels
+# (ImageMagick's connected components).
+#   - The button bar is the frame of the bottom box: a patch at least 90% of
+#     the window wide whose bottom edge is near the window's. Its buttons
+#     are rings 50..200 px wide and 20..32 px high; from left to right
+#     Previous, Next, Cancel, where a hidden one leaves no gap and Cancel is
+#     never shown without Next, so with n buttons Next is the (n-1)th (the
+#     only one when n is 1).
+#   - A check box or radio button is a near-square ring 11..18 px around a
+#     white hole: ticked when its mark takes more than a fifth of the hole.
+#     Pages list them top to bottom.
+#   - A log or the licence is a filled patch (its light background) at
+#     least 200 by 40 px; the folder field is lower.
+# Every page is also recognised by how many of each it shows, so a click
+# that lands on the wrong page fails the road at once.
+#
+# Screenshots of every page go to SHOT_DIR/NN-page.png.
+set -uo pipefail
+
+readonly TITLE="Installatie, deinstallatie QELVARO (1.0.2)"
+readonly PRODUCT="QELVARO-102"
+readonly EXE="QELVARO-102.exe"
+readonly SETTINGS="QELVARO-102.txt"
+readonly LINK="QELVARO(102).lnk"
+readonly WINE=/usr/lib/wine/wine
+readonly WINE64=/usr/lib/wine/wine64
+readonly WINESERVER=/usr/lib/wine/wineserver
+
+# The emulated program is slow to repaint; its check marks are small.
+WAIT_PAUSE=0.5 SETTLE_TRIES=60 SETTLE_PAUSE=0.3 PATCH_MIN_AREA=4
+source "$(dirname "${BASH_SOURCE[0]}")/../../common/screen.sh"
+
+[ $# -eq 3 ] || die "usage: $0 PROGRAM.exe IMAGE SHOT_DIR"
+PROGRAM=$(realpath "$1")
+IMAGE=$(realpath "$2")
+SHOTS=$3
+for tool in Xvfb openbox xdotool xclip import compare lnkinfo cmp "$WINE" "$WINE64"; do
+    command -v "$tool" >/dev/null || die "$tool is missing (bash tools/build-windows.sh)"
+done
+[ -f "$PROGRAM" ] || die "no program at $PROGRAM"
+[ -f "$IMAGE" ] || die "no application image at $IMAGE"
+
+# ---------------------------------------------------------------------------
+# A display, a home and a wine prefix of the road's own
+# ---------------------------------------------------------------------------
+
+WORK=$(mktemp -d /tmp/qelvaro-road-XXXXXX)
+XVFB_PID="" WM_PID="" APP_PID=""
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+    [ -d "${WINEPREFIX:-}" ] && "$WINESERVER" --kill 2>/dev/null
+    for pid in $WM_PID $XVFB_PID; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+rm -rf "$SHOTS"
+mkdir -p "$SHOTS"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+wait_until 40 test -s "$WORK/display" || die "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+DISPLAY=":$(head -n1 "$WORK/display")"
+export DISPLAY
+openbox >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+
+export HOME=$WORK/home
+export WINEPREFIX=$WORK/prefix
+export USER=tester LOGNAME=tester
+export WINEDEBUG=-all
+# No Mono or Gecko installer dialogs on a display nobody watches, and no
+# menu entries on the host that wine would make for each shortcut and never
+# take away again (they are wine's, not the program's).
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_DESKTOP_DIR
+mkdir -p "$HOME"
+
+# The 64-bit wine makes the prefix (its 32-bit half included) much faster
+# than the emulated 32-bit one would.
+"$WINE64" wineboot --init >"$WORK/wineboot.log" 2>&1 || die "wineboot failed: $(cat "$WORK/wineboot.log")"
+"$WINESERVER" --wait
+readonly DRIVE_C=$WINEPREFIX/drive_c
+readonly PRODUCT_FOLDER=$DRIVE_C/Program\ Files/$PRODUCT
+readonly USER_FOLDER=$DRIVE_C/users/$USER
+readonly DESKTOP=$USER_FOLDER/Desktop
+readonly START_MENU=$USER_FOLDER/AppData/Roaming/Microsoft/Windows/Start\ Menu
+[ -d "$DESKTOP" ] && [ -d "$START_MENU" ] || die "the new prefix has no desktop or Start Menu"
+# One server for the whole road, so each program starts without waiting for it.
+"$WINESERVER" --persistent
+
+# ---------------------------------------------------------------------------
+# Screenshots and what is in them
+# ---------------------------------------------------------------------------
+
+SHOT_NUMBER=0
+CURRENT=$WORK/current.png
+WIZARD=""
+
+# The bar's buttons as "x y width height", left to right.
+bar_buttons() {
+    local top
+    top=$(bar_top "$1")
+    [ -n "$top" ] || return 0
+    patches "$1" | awk -v top="$top" '
+        $6 == "fg" && $3 >= 50 && $3 <= 200 && $4 >= 20 && $4 <= 32 && $2 > top { print $1, $2, $3, $4 }' |
+        sort -n -k1
+}
+
+# Check boxes and radio buttons as "x y width height on|off", top to bottom.
+toggles() {
+    patches "$1" | awk '
+        { x[NR] = $1; y[NR] = $2; w[NR] = $3; h[NR] = $4; a[NR] = $5; k[NR] = $6 }
+        END {
+            for (i = 1; i <= NR; i++) {
+                if (k[i] != "fg" || w[i] < 11 || w[i] > 18 || h[i] < 11 || h[i] > 18 ||
+                    (w[i] - h[i]) ^ 2 > 4)
+                    continue
+                for (j = 1; j <= NR; j++)
+                    if (k[j] == "bg" && w[j] >= w[i] - 4 && h[j] >= h[i] - 4 &&
+                        x[j] > x[i] && y[j] > y[i] &&
+                        x[j] + w[j] < x[i] + w[i] && y[j] + h[j] < y[i] + h[i]) {
+                        print x[i], y[i], w[i], h[i], (a[j] < 0.8 * w[j] * h[j]) ? "on" : "off"
+                        break
+                    }
+            }
+        }' | sort -n -k2
+}
+
+# Logs and other filled text controls as "x y width height", top to bottom.
+text_boxes() {
+    patches "$1" | awk '$6 == "fg" && $3 >= 200 && $4 >= 40 && $5 >= 0.8 * $3 * $4 { print $1, $2, $3, $4 }' |
+        sort -n -k2
+}
+
+# What a page shows: "toggles/text boxes/bar buttons", e.g. "2/0/2".
+signature() {
+    echo "$(toggles "$1" | wc -l)/$(text_boxes "$1" | wc -l)/$(bar_buttons "$1" | wc -l)"
+}
+
+declare -A PAGE_SIGNATURE=(
+    [choice]=2/0/2 [product]=0/0/3 [confirmation]=0/0/3 [licence]=1/1/3 [options]=2/0/3
+    [install-progress]=0/1/1 [removal-progress]=0/1/1 [installed]=0/0/1 [removed]=0/0/1
+)
+
+# After the removal, wine sometimes leaves the button bar unpainted until
+# the pointer passes over it, as a user's would.
+nudge() {
+    local top
+    top=$(bar_top "$CURRENT")
+    [ -n "$top" ] || return 0
+    xdotool mousemove --window "$WIZARD" "$(($(identify -format %w "$CURRENT") - 40))" $((top + 20))
+    sleep 0.5
+    xdotool mousemove 1279 1023
+}
+
+# Waits until the screen shows page $1, and keeps it. A still screen is not
+# enough: while the emulated program runs the steps, it paints nothing, and
+# the button bar may stand half drawn for seconds.
+expect_page() {
+    local seen
+    for _ in $(seq 30); do
+        settle "$WIZARD" "$CURRENT"
+        seen=$(signature "$CURRENT")
+        [ "$seen" = "${PAGE_SIGNATURE[$1]}" ] && break
+        nudge
+        sleep 1
+    done
+    keep "$1"
+    [ "$seen" = "${PAGE_SIGNATURE[$1]}" ] ||
+        die "expected the $1 page (${PAGE_SIGNATURE[$1]}), the screen shows $seen: $SHOTS"
+    note "page: $1"
+}
+
+# ---------------------------------------------------------------------------
+# The user's hands
+# ---------------------------------------------------------------------------
+
+start_wizard() {
+    (cd "$WORK" && exec "$WINE" "$PROGRAM") >>"$SHOTS/program.log" 2>&1 &
+    APP_PID=$!
+    wait_until 360 find_wizard || die "the wizard's window did not appear"
+    note "the wizard's window appeared"
+}
+
+# wine makes and drops windows of its own meanwhile, which can fail a
+# search that meets one: so no --sync, and asked again.
+find_wizard() {
+    WIZARD=$(xdotool search --onlyvisible --name "^${TITLE//[()]/.}\$" 2>/dev/null | head -n1)
+    [ -n "$WIZARD" ]
+}
+
+# Clicks at ($1, $2) in the wizard, then takes the pointer off the window so
+# that no hover shade stays in the next screenshot.
+click_in() {
+    xdotool mousemove --window "$WIZARD" "$1" "$2" click 1
+    xdotool mousemove 1279 1023
+}
+
+# Clicks the middle of the "x y width height" in $1, and waits (a while:
+# the emulated program is slow) until the window shows the click's effect
+# or is gone.
+click_centre() {
+    local x y w h
+    read -r x y w h _ <<<"$1"
+    [ -n "$h" ] || die "nothing to click"
+    cp "$CURRENT" "$WORK/before-click.png"
+    click_in $((x + w / 2)) $((y + h / 2))
+    wait_until 60 screen_changed || die "the click at $1 changed nothing on the screen"
+}
+
+screen_changed() {
+    snap "$WIZARD" "$WORK/after-click.png" || return 0
+    ! compare -metric AE "$WORK/before-click.png" "$WORK/after-click.png" null: 2>/dev/null
+}
+
+press_next() {
+    local all count
+    all=$(bar_buttons "$CURRENT")
+    [ -n "$all" ] || die "no button bar on screen"
+    count=$(wc -l <<<"$all")
+    if [ "$count" -eq 1 ]; then click_centre "$all"; else click_centre "$(sed -n "$((count - 1))p" <<<"$all")"; fi
+}
+
+# Clicks the $1-th check box or radio button of the page (1 = top) and
+# checks that it is ticked then.
+tick() {
+    local box
+    box=$(toggles "$CURRENT" | sed -n "$1p")
+    [ -n "$box" ] || die "no check box number $1 on screen"
+    click_centre "$box"
+    settle "$WIZARD" "$CURRENT"
+    [ "$(toggles "$CURRENT" | sed -n "$1p" | awk '{ print $5 }')" = on ] ||
+        die "box number $1 did not tick"
+}
+
+toggle_states() { toggles "$CURRENT" | awk '{ print $5 }' | paste -sd/; }
+
+# The text of the page's log, copied as a user copies it.
+copy_log() {
+    printf 'nothing copied' | xclip -selection clipboard
+    click_centre "$(text_boxes "$CURRENT" | tail -n1)"
+    xdotool key --delay 150 ctrl+a ctrl+c
+    wait_until 20 sh -c '! xclip -o -selection clipboard | grep -qx "nothing copied"' ||
+        die "the log could not be copied"
+    xclip -o -selection clipboard | tr -d '\r'
+}
+
+# Checks that the log of the page reads $1 (lines without their \r).
+expect_log() {
+    local log
+    log=$(copy_log) || exit 1
+    [ "$log" = "$1" ] || die "the log reads:
+$log
+expected:
+$1"
+    note "log: $(wc -l <<<"$log") lines as expected"
+}
+
+program_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+
+expect_exit() {
+    wait_until 60 program_ended || die "the program is still running"
+    wait "$APP_PID"
+    local code=$?
+    APP_PID=""
+    [ "$code" -eq 0 ] || die "the program ended with exit code $code"
+    note "the program ended, exit code 0"
+}
+
+# ---------------------------------------------------------------------------
+# The disk
+# ---------------------------------------------------------------------------
+
+# Every file and folder of drive c: and the home, with a checksum. The
+# registry lives beside drive_c, not in it.
+disk_state() {
+    (cd "$WORK" && find home prefix/drive_c -printf '%y %p\n' | sort &&
+        find home prefix/drive_c -type f -exec md5sum {} + | sort -k2)
+}
+
+# lnkinfo's reading of shortcut $1: target and working directory of the
+# installed tool. liblnk cannot read back the empty arguments string the
+# program stores and stops there with exit status 1; anything else it
+# cannot read fails.
+expect_shortcut() {
+    [ -f "$1" ] || die "no shortcut $1"
+    local report status
+    report=$(lnkinfo "$1" 2>&1)
+    status=$?
+    if [ $status -ne 0 ] && ! grep -q "unable to print command line arguments" <<<"$report"; then
+        die "lnkinfo cannot read $1: $report"
+    fi
+    grep -qxF "	Local path			: c:\\Program Files\\$PRODUCT\\$EXE" <<<"$report" ||
+        die "$1 does not point to the installed tool: $report"
+    grep -qxF "	Working directory		: c:\\Program Files\\$PRODUCT" <<<"$report" ||
+        die "$1: wrong working directory: $report"
+    note "shortcut $1 -> c:\\Program Files\\$PRODUCT\\$EXE"
+}
+
+# Starts the tool through shortcut $1 with wine's own start, which returns
+# without waiting for a link's target; the settings file must appear.
+start_through() {
+    rm -f "$PRODUCT_FOLDER/$SETTINGS"
+    "$WINE" start /unix "$1" >>"$SHOTS/program.log" 2>&1 || die "wine start $1 failed"
+    wait_until 240 test -s "$PRODUCT_FOLDER/$SETTINGS" ||
+        die "starting $1 wrote no $SETTINGS into the product folder"
+    [ "$(od -An -c "$PRODUCT_FOLDER/$SETTINGS" | tr -s ' ')" = " p o r t = C O M 1 \r \n" ] ||
+        die "$SETTINGS holds: $(od -c "$PRODUCT_FOLDER/$SETTINGS")"
+    note "the tool started through $(basename "$(dirname "$1")")/$LINK wrote $SETTINGS"
+}
+
+# ---------------------------------------------------------------------------
+# The road
+# ---------------------------------------------------------------------------
+
+disk_state >"$WORK/before"
+
+echo "Install into c:\\Program Files with both shortcuts"
+start_wizard
+expect_page choice
+[ "$(toggle_states)" = on/off ] || die "Installeren is not preselected"
+press_next
+expect_page product
+press_next
+expect_page licence
+tick 1
+keep licence-ticked
+press_next
+expect_page options
+[ "$(toggle_states)" = on/off ] || die "unexpected shortcut presets: $(toggle_states)"
+tick 2
+keep options-ticked
+press_next
+expect_page install-progress
+expect_log "Directory $PRODUCT created 
+File copied : $EXE
+Desktop shortcut created : QELVARO (1.0.2)
+Start Menu shortcut created : QELVARO (1.0.2)
+
+ Installatie gereed !"
+press_next
+expect_page installed
+press_next
+expect_exit
+
+cmp -s "$PRODUCT_FOLDER/$EXE" "$IMAGE" || die "$PRODUCT_FOLDER/$EXE is not the embedded image"
+note "$EXE equals the embedded image ($(stat -c %s "$PRODUCT_FOLDER/$EXE") bytes)"
+expect_shortcut "$DESKTOP/$LINK"
+expect_shortcut "$START_MENU/$LINK"
+
+echo "Start the tool through each shortcut"
+start_through "$DESKTOP/$LINK"
+start_through "$START_MENU/$LINK"
+
+echo "Remove"
+start_wizard
+expect_page choice
+tick 2
+[ "$(toggle_states)" = off/on ] || die "Deinstalleren is not selected"
+keep choice-remove
+press_next
+expect_page confirmation
+press_next
+expect_page removal-progress
+expect_log "File $EXE removed 
+File $SETTINGS removed 
+Directory $PRODUCT removed 
+File C:\\users\\$USER\\Desktop\\$LINK removed !
+File C:\\users\\$USER\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\$LINK removed !
+
+ Verwijdering voltooid !"
+press_next
+expect_page removed
+press_next
+expect_exit
+
+"$WINESERVER" --kill
+"$WINESERVER" --wait
+disk_state >"$WORK/after"
+diff "$WORK/before" "$WORK/after" >&2 || die "the removal left the disk changed"
+note "nothing remains but what was there before"
