@@ -24,6 +24,17 @@ wait_until() {
     return 1
 }
 
+# Starts a virtual display of the road's own and exports DISPLAY; sets
+# XVFB_PID for the caller's clean-up. -displayfd lets the server pick a free
+# display, so roads run side by side. $1: tries of wait_until for it to start.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    wait_until "$1" test -s "$WORK/display" || die "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    DISPLAY=":$(head -n1 "$WORK/display")"
+    export DISPLAY
+}
+
 # import holds the server while it reads a window; bounded, so that a window
 # gone in the meantime cannot stall the display for good.
 snap() { timeout 20 import -window "$1" "$2" 2>/dev/null; }

@@ -63,12 +63,7 @@ trap cleanup EXIT
 rm -rf "$SHOTS"
 mkdir -p "$SHOTS"
 
-# -displayfd lets the server pick a free display, so roads run side by side.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-wait_until 100 test -s "$WORK/display" || die "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-DISPLAY=":$(head -n1 "$WORK/display")"
-export DISPLAY
+start_display 100
 
 export HOME=$WORK/home
 export WINEPREFIX=$WORK/prefix

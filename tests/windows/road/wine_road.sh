@@ -80,11 +80,7 @@ trap cleanup EXIT
 rm -rf "$SHOTS"
 mkdir -p "$SHOTS"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-wait_until 40 test -s "$WORK/display" || die "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-DISPLAY=":$(head -n1 "$WORK/display")"
-export DISPLAY
+start_display 40
 openbox >"$WORK/openbox.log" 2>&1 &
 WM_PID=$!
 
