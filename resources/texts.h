@@ -60,6 +60,8 @@ extern TextRow TextInstalledClose;
 extern TextRow TextNotCompletedHeading;
 extern TextRow TextNotCompletedBody;
 extern TextRow TextNotCompletedClose;
+extern TextRow TextRemovalNotCompletedHeading;
+extern TextRow TextRemovalNotCompletedBody;
 extern TextRow TextRemovedHeading;
 extern TextRow TextRemovedBody;
 extern TextRow TextRemovedClose;

@@ -44,11 +44,14 @@ private:
     void BuildNotCompletedPage(wxWindow* parent, const wxFont& heading,
                                const wxFont& text, const wxFont& logFont);
     void BuildRemovedPage(wxWindow* parent, const wxFont& heading, const wxFont& text);
+    void ShowRemovalNotCompletedTexts();
 
     // Page state machine (navigation.cpp).
     void ShowPage(int state);
     void RunInstallation();
     void RunRemoval();
+    void EndRun(wxTextCtrl* log, const std::vector<wxString>& failedLines,
+                const char* const* completedRow, const char* const* notCompletedHeadingRow);
 
     // Language (language.cpp).
     void UpdateProductPageTexts();
@@ -64,6 +67,7 @@ private:
     void RemoveShortcut(int folder, int gaugeValue);
     void AdvanceInstallGauge();
     void LogFailedInstallStep(const char* line);
+    void LogRemovalStep(const wxString& line, bool failed);
     void RemoveProductFiles();
     void RemoveProductFolder();
     void RemoveDesktopShortcut();
@@ -102,6 +106,9 @@ private:
     wxGauge* m_installGauge = nullptr;
     wxTextCtrl* m_checkLog = nullptr;
     wxPanel* m_notCompletedPage = nullptr;
+    wxStaticText* m_notCompletedHeading = nullptr;
+    wxStaticText* m_notCompletedBody = nullptr;
+    wxStaticBoxSizer* m_notCompletedSizer = nullptr;
     wxPanel* m_choicePage = nullptr;
     wxRadioButton* m_installRadio = nullptr;
     wxRadioButton* m_removeRadio = nullptr;
@@ -123,6 +130,8 @@ private:
     // The lines of the installation steps that failed in the last run. With
     // any, the run ends on the not-completed page, which shows them.
     std::vector<wxString> m_failedInstallLines;
+    // The same for the removal steps.
+    std::vector<wxString> m_failedRemovalLines;
 
     // Tests read and drive the frame through this one door.
     friend class MainFrameInspector;

@@ -12,7 +12,7 @@
 //   StateInstalled            installed page
 //   StateInstallNotCompleted  not-completed page, after a failed installation
 //   StateRemoved              removed page
-//   StateRemovalNotCompleted  not-completed page (no transition leads there)
+//   StateRemovalNotCompleted  not-completed page, after a failed removal
 
 #include "main_frame.h"
 
@@ -25,6 +25,7 @@
 #include <wx/textctrl.h>
 
 #include "page_states.h"
+#include "removal_steps.h"
 #include "texts.h"
 
 void MainFrame::ShowPage(int state)
@@ -85,6 +86,8 @@ void MainFrame::ShowPage(int state)
         RunInstallation();
     else if (state == StateRemovalProgress)
         RunRemoval();
+    else if (state == StateRemovalNotCompleted)
+        ShowRemovalNotCompletedTexts();
 }
 
 // Runs synchronously inside the Next click: no event is handled before the
@@ -107,21 +110,13 @@ void MainFrame::RunInstallation()
     if (m_startMenuBox->GetValue())
         CreateStartMenuShortcut();
 
-    if (m_failedInstallLines.empty())
-    {
-        m_installLog->AppendText(Text(TextInstallationFinished));
-        return;
-    }
-    // A failed run does not claim to be finished, and the not-completed
-    // page that Next shows says which steps failed.
-    m_installLog->AppendText("\r\n" + Text(TextNotCompletedHeading) + "\r\n");
-    m_checkLog->Clear();
-    for (const wxString& line : m_failedInstallLines)
-        m_checkLog->AppendText(line);
+    EndRun(m_installLog, m_failedInstallLines, TextInstallationFinished,
+           TextNotCompletedHeading);
 }
 
 void MainFrame::RunRemoval()
 {
+    m_failedRemovalLines.clear();
     m_removalLog->Clear();
     m_removalGauge->SetValue(0);
     m_removalGauge->SetRange(kRemovalSteps);
@@ -131,7 +126,24 @@ void MainFrame::RunRemoval()
     RemoveDesktopShortcut();
     RemoveStartMenuShortcut();
 
-    m_removalLog->AppendText(Text(TextRemovalCompleted));
+    EndRun(m_removalLog, m_failedRemovalLines, TextRemovalCompleted,
+           TextRemovalNotCompletedHeading);
+}
+
+// A failed run does not claim to be complete, and the not-completed page
+// that Next shows says which steps failed.
+void MainFrame::EndRun(wxTextCtrl* log, const std::vector<wxString>& failedLines,
+                       const char* const* completedRow, const char* const* notCompletedHeadingRow)
+{
+    if (failedLines.empty())
+    {
+        log->AppendText(Text(completedRow));
+        return;
+    }
+    log->AppendText("\r\n" + Text(notCompletedHeadingRow) + "\r\n");
+    m_checkLog->Clear();
+    for (const wxString& line : failedLines)
+        m_checkLog->AppendText(line);
 }
 
 void MainFrame::OnNext(wxCommandEvent& WXUNUSED(event))
@@ -166,7 +178,8 @@ void MainFrame::OnNext(wxCommandEvent& WXUNUSED(event))
             m_failedInstallLines.empty() ? StateInstalled : StateInstallNotCompleted;
         break;
     case StateRemovalProgress:
-        m_pageState = StateRemoved;
+        m_pageState =
+            m_failedRemovalLines.empty() ? StateRemoved : StateRemovalNotCompleted;
         break;
     case StateInstalled:
     case StateInstallNotCompleted:

@@ -15,20 +15,8 @@ enum PageState
     StateInstalled = 8,
     StateInstallNotCompleted = 9,
     StateRemoved = 10,
-    StateRemovalNotCompleted = 11,  // no transition leads here
+    StateRemovalNotCompleted = 11,  // after a failed removal
 
     kFirstState = StateChoice,
     kLastState = StateRemovalNotCompleted
-};
-
-// The value each removal step sets the removal gauge to; the last one is
-// the gauge's range.
-enum RemovalStep
-{
-    RemovalStepProductFiles = 1,
-    RemovalStepProductFolder = 2,
-    RemovalStepDesktopShortcut = 3,
-    RemovalStepStartMenuShortcut = 4,
-
-    kRemovalSteps = RemovalStepStartMenuShortcut
 };

@@ -32,20 +32,29 @@ void MainFrame::BuildNotCompletedPage(wxWindow* parent, const wxFont& heading,
                                       const wxFont& text, const wxFont& logFont)
 {
     m_notCompletedPage = CreatePagePanel(parent);
-    wxStaticText* headingText =
+    m_notCompletedHeading =
         CreateLabelledText(m_notCompletedPage, Text(TextNotCompletedHeading), heading);
-    wxStaticText* body =
+    m_notCompletedBody =
         CreateLabelledText(m_notCompletedPage, Text(TextNotCompletedBody), text);
     wxStaticText* close =
         CreateLabelledText(m_notCompletedPage, Text(TextNotCompletedClose), text);
     m_checkLog = CreateLog(m_notCompletedPage, wxSize(kPageTextWidth, -1), logFont, false);
 
-    wxStaticBoxSizer* sizer = CreatePageSizer(m_notCompletedPage);
-    sizer->Add(headingText, 1, wxALL, 5);
-    sizer->Add(m_checkLog, 1, wxALL, 5);
-    sizer->Add(body, 1, wxALL, 5);
-    sizer->Add(close, 0, wxALL, 5);
-    SetPageSizer(m_notCompletedPage, sizer);
+    m_notCompletedSizer = CreatePageSizer(m_notCompletedPage);
+    m_notCompletedSizer->Add(m_notCompletedHeading, 1, wxALL, 5);
+    m_notCompletedSizer->Add(m_checkLog, 1, wxALL, 5);
+    m_notCompletedSizer->Add(m_notCompletedBody, 1, wxALL, 5);
+    m_notCompletedSizer->Add(close, 0, wxALL, 5);
+    SetPageSizer(m_notCompletedPage, m_notCompletedSizer);
+}
+
+// The page is built speaking of the installation; after a failed removal
+// it speaks of the removal, in the language of the moment.
+void MainFrame::ShowRemovalNotCompletedTexts()
+{
+    SetWrappedLabel(m_notCompletedHeading, Text(TextRemovalNotCompletedHeading));
+    SetWrappedLabel(m_notCompletedBody, Text(TextRemovalNotCompletedBody));
+    m_notCompletedSizer->Layout();
 }
 
 void MainFrame::BuildRemovedPage(wxWindow* parent, const wxFont& heading, const wxFont& text)

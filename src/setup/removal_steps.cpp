@@ -3,14 +3,15 @@
 
 #include "main_frame.h"
 
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/gauge.h>
 #include <wx/log.h>
 #include <wx/textctrl.h>
 
-#include "page_states.h"
 #include "platform.h"
 #include "product_paths.h"
+#include "removal_steps.h"
 
 namespace
 {
@@ -19,13 +20,22 @@ wxString InFixedFolder(const char* name)
     return wxString(kFixedProductFolder) + "\\" + name;
 }
 
+enum class Deletion
+{
+    Done,
+    Missing,  // nothing to delete: no failure
+    Refused,  // the file is still there
+};
+
 // The log lines are the removal's only report. Left to itself, the toolkit
 // would show its own message about a failed call as a dialog, in English
 // and naming the host path.
-bool RemoveFileQuietly(const wxString& hostPath)
+Deletion RemoveFileQuietly(const wxString& hostPath)
 {
     wxLogNull quiet;
-    return wxRemoveFile(hostPath);
+    if (wxRemoveFile(hostPath))
+        return Deletion::Done;
+    return wxFileExists(hostPath) ? Deletion::Refused : Deletion::Missing;
 }
 
 bool RemoveEmptyFolderQuietly(const wxString& hostPath)
@@ -33,18 +43,52 @@ bool RemoveEmptyFolderQuietly(const wxString& hostPath)
     wxLogNull quiet;
     return wxRmdir(hostPath, 0);
 }
+
+// Whether the folder holds anything but the tool's own two files. A folder
+// that could not be read counts as holding only those, so that its removal
+// is not taken for a success it may not be.
+bool HoldsOthersFiles(const wxString& hostFolder)
+{
+    wxLogNull quiet;
+    wxDir folder(hostFolder);
+    if (!folder.IsOpened())
+        return false;
+    // Windows does not tell the names' case apart.
+    wxString name;
+    bool found = folder.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    for (; found; found = folder.GetNext(&name))
+    {
+        if (!name.IsSameAs(kExecutableName, false) && !name.IsSameAs(kSettingsFileName, false))
+            return true;
+    }
+    return false;
+}
+}
+
+// A failed step's line also goes to the not-completed page.
+void MainFrame::LogRemovalStep(const wxString& line, bool failed)
+{
+    m_removalLog->AppendText(line);
+    if (failed)
+        m_failedRemovalLines.push_back(line);
 }
 
 void MainFrame::RemoveProductFiles()
 {
     if (wxDirExists(HostPath(kFixedProductFolder)))
     {
-        m_removalLog->AppendText(RemoveFileQuietly(HostPath(InFixedFolder(kExecutableName)))
-                                     ? "File " QELVARO_EXECUTABLE_NAME " removed \r\n"
-                                     : "File " QELVARO_EXECUTABLE_NAME " not removed \r\n");
-        m_removalLog->AppendText(RemoveFileQuietly(HostPath(InFixedFolder(kSettingsFileName)))
-                                     ? "File " QELVARO_SETTINGS_FILE_NAME " removed \r\n"
-                                     : "File " QELVARO_SETTINGS_FILE_NAME " not removed \r\n");
+        // A tool never started has no settings file: its "not removed" line
+        // is no failure.
+        const Deletion executable = RemoveFileQuietly(HostPath(InFixedFolder(kExecutableName)));
+        LogRemovalStep(executable == Deletion::Done
+                           ? "File " QELVARO_EXECUTABLE_NAME " removed \r\n"
+                           : "File " QELVARO_EXECUTABLE_NAME " not removed \r\n",
+                       executable == Deletion::Refused);
+        const Deletion settings = RemoveFileQuietly(HostPath(InFixedFolder(kSettingsFileName)));
+        LogRemovalStep(settings == Deletion::Done
+                           ? "File " QELVARO_SETTINGS_FILE_NAME " removed \r\n"
+                           : "File " QELVARO_SETTINGS_FILE_NAME " not removed \r\n",
+                       settings == Deletion::Refused);
     }
     m_removalGauge->SetValue(RemovalStepProductFiles);
 }
@@ -54,10 +98,15 @@ void MainFrame::RemoveProductFolder()
     const wxString folder = HostPath(kFixedProductFolder);
     if (wxDirExists(folder))
     {
-        // Removes the folder only when it is empty: a user's own file keeps it.
-        m_removalLog->AppendText(RemoveEmptyFolderQuietly(folder)
-                                     ? "Directory " QELVARO_FOLDER_NAME " removed \r\n"
-                                     : "Directory " QELVARO_FOLDER_NAME " not removed \r\n");
+        // Removes the folder only when it is empty: a user's own file keeps
+        // it, and then the removal has done what it should. A folder that
+        // stays with nothing in it but the tool's files, or nothing at all,
+        // has failed, even when a file's failure above is what keeps it: the
+        // page then shows both lines, as the user finds both still there.
+        const bool removed = RemoveEmptyFolderQuietly(folder);
+        LogRemovalStep(removed ? "Directory " QELVARO_FOLDER_NAME " removed \r\n"
+                               : "Directory " QELVARO_FOLDER_NAME " not removed \r\n",
+                       !removed && wxDirExists(folder) && !HoldsOthersFiles(folder));
     }
     m_removalGauge->SetValue(RemovalStepProductFolder);
 }
@@ -72,10 +121,11 @@ void MainFrame::RemoveShortcut(int folder, int gaugeValue)
         // A missing shortcut is no failure; one that stays is.
         if (wxFileExists(hostLink))
         {
-            const bool removed = RemoveFileQuietly(hostLink);
-            m_removalLog->AppendText("File ");
-            m_removalLog->AppendText(link);
-            m_removalLog->AppendText(removed ? " removed !\r\n" : " not removed !\r\n");
+            const Deletion deletion = RemoveFileQuietly(hostLink);
+            LogRemovalStep("File " + link +
+                               (deletion == Deletion::Done ? " removed !\r\n"
+                                                           : " not removed !\r\n"),
+                           deletion == Deletion::Refused);
         }
     }
     m_removalGauge->SetValue(gaugeValue);

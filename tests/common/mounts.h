@@ -20,15 +20,24 @@ inline bool MountTmpfs(std::vector<std::filesystem::path>& mounts,
     return true;
 }
 
-// folder, bound onto itself read-only: not even root can write there.
-inline bool MountReadOnly(std::vector<std::filesystem::path>& mounts,
+// folder, bound onto itself: everything in it stays writable, but a mount
+// point cannot be removed.
+inline bool MountOnItself(std::vector<std::filesystem::path>& mounts,
                           const std::filesystem::path& folder)
 {
     std::filesystem::create_directories(folder);
     if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0)
         return false;
     mounts.push_back(folder);
-    return mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+    return true;
+}
+
+// folder, bound onto itself read-only: not even root can write there.
+inline bool MountReadOnly(std::vector<std::filesystem::path>& mounts,
+                          const std::filesystem::path& folder)
+{
+    return MountOnItself(mounts, folder) &&
+           mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
                  nullptr) == 0;
 }
 

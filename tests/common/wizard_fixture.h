@@ -72,6 +72,8 @@ public:
     wxTextCtrl* removalLog() const { return f->m_removalLog; }
     wxGauge* removalGauge() const { return f->m_removalGauge; }
     wxTextCtrl* checkLog() const { return f->m_checkLog; }
+    wxStaticText* notCompletedHeading() const { return f->m_notCompletedHeading; }
+    wxStaticText* notCompletedBody() const { return f->m_notCompletedBody; }
 
 private:
     MainFrame* f;

@@ -1,19 +1,24 @@
 // Saves a picture of every page, for a person to look at: the picture
 // shows, texts wrap inside their width, nothing overlaps. Each page is
 // entered as the page state machine enters it, in a throwaway home (the
-// install progress page runs the installation there).
+// install progress page runs the installation there). The last picture is
+// the not-completed page after a removal that failed: the product folder
+// is made read-only by a bind mount, so it needs root.
 //
 //   page_screenshots FOLDER      (needs a display: xvfb-run)
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/init.h>
 
 #include "main_app.h"
+#include "mounts.h"
 #include "wizard_fixture.h"
 
 namespace
@@ -90,19 +95,42 @@ int main(int argc, char** argv)
         {StateInstalled, "08-installed"},
         {StateInstallNotCompleted, "09-not-completed"},
         {StateRemoved, "10-removed"},
+        {StateRemovalNotCompleted, "11-removal-not-completed"},
     };
     int result = 0;
+    std::vector<std::filesystem::path> mounts;
     for (const auto& page : pages)
     {
-        ui.setPageState(page.state);
-        ui.showPage(page.state);
+        if (page.state == StateRemovalNotCompleted)
+        {
+            // The tool laid down again where the removal looks, where it
+            // cannot be deleted; Next then leads here.
+            const std::filesystem::path product = home.programFiles() / "QELVARO-102";
+            std::filesystem::create_directories(product);
+            std::ofstream(product / "QELVARO-102.exe") << "tool";
+            if (!MountReadOnly(mounts, product))
+            {
+                std::fprintf(stderr, "page_screenshots: no read-only mount for %s\n", page.name);
+                result = 1;
+                break;
+            }
+            ui.setPageState(StateRemovalProgress);
+            ui.showPage(StateRemovalProgress);
+            Click(ui.next());
+        }
+        else
+        {
+            ui.setPageState(page.state);
+            ui.showPage(page.state);
+        }
         const std::string file = (folder / (std::string(page.name) + ".png")).string();
-        if (!SaveSettled(frame, file))
+        if (ui.pageState() != page.state || !SaveSettled(frame, file))
         {
             std::fprintf(stderr, "page_screenshots: no steady picture of %s\n", page.name);
             result = 1;
         }
     }
+    UndoMounts(mounts);
 
     frame->Destroy();
     wxTheApp->ProcessIdle();

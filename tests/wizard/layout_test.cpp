@@ -111,6 +111,12 @@ TEST_F(WizardTest, EveryShownTextHasTheRoomItNeedsInEveryState)
         ui->setPageState(state);
         ui->showPage(state);
         wxTheApp->Yield(true);
+        // State 11 relabels its page on entry: measure the new texts.
+        if (state == StateRemovalNotCompleted)
+        {
+            EXPECT_EQ(FlatLabel(ui->notCompletedBody()),
+                      "QELVARO (1.0.2) is niet geheel verwijderd van Uw computer.");
+        }
         std::vector<wxWindow*> shown;
         CollectShown(frame, shown);
         for (wxWindow* control : shown)

@@ -3,6 +3,8 @@
 
 #include "wizard_fixture.h"
 
+#include "removal_steps.h"
+
 #include <algorithm>
 #include <filesystem>
 

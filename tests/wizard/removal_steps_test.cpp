@@ -1,12 +1,16 @@
 // The removal run as the confirmation page starts it. Every case lays an
 // installation down by hand inside a tree of look-alikes (other folders
 // and links with near names, an installation in another folder) and then
-// compares the whole tree: nothing but the five named targets may go.
+// compares the whole tree: nothing but the five named targets may go. A
+// target that stays when it should have gone ends the run on the
+// not-completed page.
 
 #include "wizard_fixture.h"
 
 #include "drive_z.h"
+#include "control_ids.h"
 #include "mounts.h"
+#include "removal_steps.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -24,6 +28,26 @@ namespace fs = std::filesystem;
 namespace
 {
 constexpr char kCompleted[] = "\r\n Verwijdering voltooid !\r\n";
+constexpr char kNotCompleted[] = "\r\nVerwijdering niet voltooid.\r\n";
+
+// What the user reads at the end of a removal, in each language.
+struct EndTexts
+{
+    const char* completed;     // closing text of a removal that succeeded
+    const char* notCompleted;  // closing text of one that failed
+    const char* heading;       // of the not-completed page
+    const char* body;
+    const char* finish;        // the Next button
+};
+const EndTexts kDutch = {kCompleted, kNotCompleted, "Verwijdering niet voltooid.",
+                         "QELVARO (1.0.2) is niet geheel verwijderd van Uw computer.",
+                         "Beeindigen"};
+const EndTexts kEnglish = {
+    "\r\n Removal completed !\r\n", "\r\nRemoval QELVARO (1.0.2) not completed.\r\n",
+    "Removal QELVARO (1.0.2) not completed.",
+    "QELVARO (1.0.2) has not been completely removed from your computer.", "Finish"};
+// The page's last text keeps the language it was built with.
+constexpr char kCloseText[] = "Druk \"Beeindigen\" om af te sluiten";
 
 // What a case lays down. The product folder comes with any file in it.
 enum Item : unsigned
@@ -158,84 +182,152 @@ protected:
 // A table of installations
 // ---------------------------------------------------------------------------
 
-enum class ReadOnly { Nothing, ProductFolder, Desktop };
+// What the case makes undeletable, and how: a read-only folder keeps what
+// is in it, a folder that is a mount point keeps only itself.
+enum class Undeletable { Nothing, ProductFolderContents, ProductFolder, Desktop, StartMenu };
 
 struct RemovalCase
 {
     const char* name;
     unsigned installed;
-    ReadOnly readOnly;
+    Undeletable undeletable;
     // Each "desktop"/"start menu" line stands for that shortcut's line.
     std::vector<std::string> lines;
+    // The lines the not-completed page shows; none for a removal that
+    // succeeded.
+    std::vector<std::string> failedLines;
     unsigned removed;
+    bool english = false;
 
     friend void PrintTo(const RemovalCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RemovalCaseTest : public RemovalTest,
-                        public testing::WithParamInterface<RemovalCase> {};
+                        public testing::WithParamInterface<RemovalCase>
+{
+protected:
+    bool MakeUndeletable(Undeletable what)
+    {
+        switch (what)
+        {
+        case Undeletable::Nothing: return true;
+        case Undeletable::ProductFolderContents: return MountReadOnly(mounts, ProductFolderPath());
+        case Undeletable::ProductFolder: return MountOnItself(mounts, ProductFolderPath());
+        case Undeletable::Desktop: return MountReadOnly(mounts, home.desktop());
+        case Undeletable::StartMenu: return MountReadOnly(mounts, home.startMenu());
+        }
+        return false;
+    }
+
+    std::string Expanded(const std::vector<std::string>& lines) const
+    {
+        std::string text;
+        for (const std::string& line : lines)
+        {
+            if (line.rfind("desktop ", 0) == 0)
+                text += ShortcutLine(DesktopLink, line.c_str() + 8);
+            else if (line.rfind("start menu ", 0) == 0)
+                text += ShortcutLine(StartMenuLink, line.c_str() + 11);
+            else
+                text += line + " \r\n";
+        }
+        return text;
+    }
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Removal, RemovalCaseTest,
     testing::Values(
         RemovalCase{"FullInstallation", Executable | Settings | DesktopLink | StartMenuLink,
-                    ReadOnly::Nothing,
+                    Undeletable::Nothing,
                     {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
                      "Directory QELVARO-102 removed", "desktop removed", "start menu removed"},
+                    {},
                     Executable | Settings | ProductFolder | DesktopLink | StartMenuLink},
-        RemovalCase{"NoSettingsFile", Executable | DesktopLink | StartMenuLink,
-                    ReadOnly::Nothing,
+        RemovalCase{"ToolNeverStarted", Executable | DesktopLink | StartMenuLink,
+                    Undeletable::Nothing,
                     {"File QELVARO-102.exe removed", "File QELVARO-102.txt not removed",
                      "Directory QELVARO-102 removed", "desktop removed", "start menu removed"},
+                    {},
                     Executable | ProductFolder | DesktopLink | StartMenuLink},
         RemovalCase{"UsersOwnFileKeepsTheFolder", Executable | Settings | UserFile | DesktopLink,
-                    ReadOnly::Nothing,
+                    Undeletable::Nothing,
                     {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
                      "Directory QELVARO-102 not removed", "desktop removed"},
+                    {},
                     Executable | Settings | DesktopLink},
-        RemovalCase{"EmptyProductFolder", ProductFolder, ReadOnly::Nothing,
+        RemovalCase{"EmptyProductFolder", ProductFolder, Undeletable::Nothing,
                     {"File QELVARO-102.exe not removed", "File QELVARO-102.txt not removed",
                      "Directory QELVARO-102 removed"},
+                    {},
                     ProductFolder},
-        RemovalCase{"NothingInstalled", 0, ReadOnly::Nothing, {}, 0},
-        RemovalCase{"OnlyTheStartMenuShortcut", StartMenuLink, ReadOnly::Nothing,
-                    {"start menu removed"}, StartMenuLink},
+        RemovalCase{"NothingInstalled", 0, Undeletable::Nothing, {}, {}, 0},
+        RemovalCase{"OnlyTheStartMenuShortcut", StartMenuLink, Undeletable::Nothing,
+                    {"start menu removed"}, {}, StartMenuLink},
         RemovalCase{"ExecutableNotDeletable", Executable | Settings | DesktopLink | StartMenuLink,
-                    ReadOnly::ProductFolder,
+                    Undeletable::ProductFolderContents,
                     {"File QELVARO-102.exe not removed", "File QELVARO-102.txt not removed",
                      "Directory QELVARO-102 not removed", "desktop removed",
                      "start menu removed"},
+                    {"File QELVARO-102.exe not removed", "File QELVARO-102.txt not removed",
+                     "Directory QELVARO-102 not removed"},
                     DesktopLink | StartMenuLink},
-        RemovalCase{"ShortcutNotDeletable", Executable | Settings | DesktopLink | StartMenuLink,
-                    ReadOnly::Desktop,
+        // The settings file was never there: only the executable keeps the
+        // folder, and both lines count.
+        RemovalCase{"ExecutableNotDeletableToolNeverStarted", Executable | DesktopLink,
+                    Undeletable::ProductFolderContents,
+                    {"File QELVARO-102.exe not removed", "File QELVARO-102.txt not removed",
+                     "Directory QELVARO-102 not removed", "desktop removed"},
+                    {"File QELVARO-102.exe not removed", "Directory QELVARO-102 not removed"},
+                    DesktopLink},
+        // The user's file would keep the folder anyway; the executable is
+        // what failed.
+        RemovalCase{"ExecutableNotDeletableBesideUsersFile", Executable | Settings | UserFile,
+                    Undeletable::ProductFolderContents,
+                    {"File QELVARO-102.exe not removed", "File QELVARO-102.txt not removed",
+                     "Directory QELVARO-102 not removed"},
+                    {"File QELVARO-102.exe not removed", "File QELVARO-102.txt not removed"},
+                    0},
+        RemovalCase{"FolderNotDeletable", Executable | Settings | DesktopLink | StartMenuLink,
+                    Undeletable::ProductFolder,
+                    {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
+                     "Directory QELVARO-102 not removed", "desktop removed",
+                     "start menu removed"},
+                    {"Directory QELVARO-102 not removed"},
+                    Executable | Settings | DesktopLink | StartMenuLink},
+        RemovalCase{"DesktopShortcutNotDeletable",
+                    Executable | Settings | DesktopLink | StartMenuLink, Undeletable::Desktop,
                     {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
                      "Directory QELVARO-102 removed", "desktop not removed",
                      "start menu removed"},
-                    Executable | Settings | ProductFolder | StartMenuLink}),
+                    {"desktop not removed"},
+                    Executable | Settings | ProductFolder | StartMenuLink},
+        // In English, to show that the page speaks the language of the moment.
+        RemovalCase{"StartMenuShortcutNotDeletableInEnglish",
+                    Executable | Settings | DesktopLink | StartMenuLink, Undeletable::StartMenu,
+                    {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
+                     "Directory QELVARO-102 removed", "desktop removed",
+                     "start menu not removed"},
+                    {"start menu not removed"},
+                    Executable | Settings | ProductFolder | DesktopLink, true}),
     testing::PrintToStringParamName());
 
-TEST_P(RemovalCaseTest, RemovesTheNamedTargetsAndNothingElse)
+TEST_P(RemovalCaseTest, RemovesTheNamedTargetsAndSaysWhetherAnyStayed)
 {
     const RemovalCase& c = GetParam();
     LayDown(c.installed);
-    if ((c.readOnly == ReadOnly::ProductFolder && !MountReadOnly(mounts, ProductFolderPath())) ||
-        (c.readOnly == ReadOnly::Desktop && !MountReadOnly(mounts, home.desktop())))
-        GTEST_SKIP() << "this machine allows no read-only bind mount";
+    if (!MakeUndeletable(c.undeletable))
+        GTEST_SKIP() << "this machine allows no bind mount";
+    if (c.english)
+        SendCommand(frame, wxEVT_RADIOBUTTON, ID_ENGLISH);
     const std::set<std::string> before = Tree(home.root);
 
     RunRemoval();
 
-    std::string expectedLog;
-    for (const std::string& line : c.lines)
-    {
-        if (line.rfind("desktop ", 0) == 0)
-            expectedLog += ShortcutLine(DesktopLink, line.c_str() + 8);
-        else if (line.rfind("start menu ", 0) == 0)
-            expectedLog += ShortcutLine(StartMenuLink, line.c_str() + 11);
-        else
-            expectedLog += line + " \r\n";
-    }
-    EXPECT_EQ(RemovalLog(), expectedLog + kCompleted);
+    const EndTexts& texts = c.english ? kEnglish : kDutch;
+    const bool failed = !c.failedLines.empty();
+    EXPECT_EQ(RemovalLog(),
+              Expanded(c.lines) + (failed ? texts.notCompleted : texts.completed));
     EXPECT_EQ(ui->removalGauge()->GetRange(), kRemovalSteps);
     EXPECT_EQ(ui->removalGauge()->GetValue(), kRemovalSteps);
 
@@ -244,8 +336,22 @@ TEST_P(RemovalCaseTest, RemovesTheNamedTargetsAndNothingElse)
     EXPECT_EQ(Without(before, after), std::vector<std::string>(gone.begin(), gone.end()));
 
     Click(ui->next());
-    EXPECT_EQ(ui->pageState(), StateRemoved);
-    EXPECT_TRUE(Visible(ui->removedPage()));
+    EXPECT_EQ(ui->next()->GetLabel(), texts.finish);
+    if (!failed)
+    {
+        EXPECT_EQ(ui->pageState(), StateRemoved);
+        EXPECT_TRUE(Visible(ui->removedPage()));
+        return;
+    }
+    EXPECT_EQ(ui->pageState(), StateRemovalNotCompleted);
+    EXPECT_TRUE(Visible(ui->notCompletedPage()));
+    EXPECT_EQ(FlatLabel(ui->notCompletedHeading()), texts.heading);
+    EXPECT_EQ(FlatLabel(ui->notCompletedBody()), texts.body);
+    wxSizerItemList& items = ui->notCompletedPage()->GetSizer()->GetChildren();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(FlatLabel(items[3]->GetWindow()), kCloseText);
+    EXPECT_TRUE(Visible(ui->checkLog()));
+    EXPECT_EQ(ui->checkLog()->GetValue().utf8_string(), Expanded(c.failedLines));
 }
 
 // ---------------------------------------------------------------------------
@@ -268,7 +374,7 @@ TEST_F(RemovalTest, EachStepMovesTheGaugeToItsNumber)
                             "File QELVARO-102.txt not removed \r\n"
                             "Directory QELVARO-102 not removed \r\n" +
                                 ShortcutLine(DesktopLink, "not removed") +
-                                ShortcutLine(StartMenuLink, "not removed") + kCompleted);
+                                ShortcutLine(StartMenuLink, "not removed") + kNotCompleted);
     // Both file lines come before the first step sets the gauge.
     EXPECT_EQ(*gaugeAtLines,
               (std::vector<int>{0, 0, RemovalStepProductFiles, RemovalStepProductFolder,
