@@ -4,11 +4,21 @@
 # sets WORK (a scratch folder), CURRENT (the current screenshot), SHOTS (the
 # folder screenshots are kept in) and SHOT_NUMBER.
 #
+# The defaults fit the native build's theme; the Windows road sets its own.
+#
 #   WAIT_PAUSE                  seconds between wait_until's tries
 #   SETTLE_TRIES, SETTLE_PAUSE  how long settle waits for a still screen
 #   PATCH_MIN_AREA              smaller patches join their neighbours
+#   BUTTON_SIZE                 "least, most width; least, most height" of a
+#                               button, px
+#   TOGGLE_MIN, TOGGLE_MAX      the sides of a check box or radio button, px
+#   TOGGLE_HOLE_SLACK           how much lower than its ring a box's hole may be
+#   TOGGLE_MARKED               a hole less than this share of it white holds a
+#                               tick mark (0: ticked boxes are filled instead)
 
 : "${WAIT_PAUSE:=0.1}" "${SETTLE_TRIES:=40}" "${SETTLE_PAUSE:=0.15}" "${PATCH_MIN_AREA:=10}"
+: "${BUTTON_SIZE:=40 220 28 44}"
+: "${TOGGLE_MIN:=13}" "${TOGGLE_MAX:=22}" "${TOGGLE_HOLE_SLACK:=5}" "${TOGGLE_MARKED:=0}"
 
 die() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "  $*"; }
@@ -23,6 +33,9 @@ wait_until() {
     done
     return 1
 }
+
+# wait_until's tries for about $1 seconds.
+tries_for() { awk -v s="$1" -v p="$WAIT_PAUSE" 'BEGIN { printf "%d", s / p }'; }
 
 # Starts a virtual display of the road's own and exports DISPLAY; sets
 # XVFB_PID for the caller's clean-up. -displayfd lets the server pick a free
@@ -84,4 +97,63 @@ bar_top() {
     patches "$1" | awk -v W="$width" -v H="$height" '
         $6 == "fg" && $3 >= 0.9 * W && $2 + $4 >= H - 12 && $4 < 0.3 * H { if (top == "" || $2 < top) top = $2 }
         END { print top }'
+}
+
+# Check boxes and radio buttons as "x y width height on|off", top to bottom:
+# near-square patches, on when filled, else a ring around a white hole
+# nearly its size, on when a mark fills part of that hole.
+toggles() {
+    patches "$1" | awk -v min="$TOGGLE_MIN" -v max="$TOGGLE_MAX" -v slack="$TOGGLE_HOLE_SLACK" \
+        -v marked="$TOGGLE_MARKED" '
+        { x[NR] = $1; y[NR] = $2; w[NR] = $3; h[NR] = $4; a[NR] = $5; k[NR] = $6 }
+        END {
+            for (i = 1; i <= NR; i++) {
+                if (k[i] != "fg" || w[i] < min || w[i] > max || h[i] < min || h[i] > max ||
+                    (w[i] - h[i]) ^ 2 > 4)
+                    continue
+                if (a[i] >= 0.7 * w[i] * h[i]) { print x[i], y[i], w[i], h[i], "on"; continue }
+                for (j = 1; j <= NR; j++)
+                    if (k[j] == "bg" && w[j] >= w[i] - 4 && h[j] >= h[i] - slack &&
+                        x[j] > x[i] && y[j] > y[i] &&
+                        x[j] + w[j] < x[i] + w[i] && y[j] + h[j] < y[i] + h[i]) {
+                        print x[i], y[i], w[i], h[i], (a[j] < marked * w[j] * h[j]) ? "on" : "off"
+                        break
+                    }
+            }
+        }' | sort -n -k2
+}
+
+# Clicks at ($2, $3) in window $1, then takes the pointer off the window so
+# that no hover shade stays in the next screenshot.
+click_in() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    xdotool mousemove 1279 1023
+}
+
+# Buttons as "x y width height", left to right: $2 is "bar" or "page".
+buttons() {
+    local top
+    top=$(bar_top "$1")
+    [ -n "$top" ] || return 0
+    patches "$1" | awk -v top="$top" -v where="$2" -v size="$BUTTON_SIZE" '
+        BEGIN { split(size, s, " ") }
+        $6 == "fg" && $3 >= s[1] && $3 <= s[2] && $4 >= s[3] && $4 <= s[4] &&
+        ((where == "bar" && $2 >= top) || (where == "page" && $2 + $4 < top)) { print $1, $2, $3, $4 }' |
+        sort -n -k1
+}
+
+# Button $1 (previous, next or cancel) of the bar in the current screenshot.
+# A hidden one leaves no gap, Cancel is never shown without Next, Previous
+# never without both: with n buttons Next is the (n-1)th, the only one when
+# n is 1.
+bar_button() {
+    local all count
+    all=$(buttons "$CURRENT" bar)
+    count=$(wc -l <<<"$all")
+    [ -n "$all" ] || die "no button bar on screen"
+    case $1 in
+        previous) [ "$count" -eq 3 ] || die "Previous is not shown"; sed -n 1p <<<"$all" ;;
+        next) if [ "$count" -eq 1 ]; then echo "$all"; else sed -n "$((count - 1))p" <<<"$all"; fi ;;
+        cancel) [ "$count" -ge 2 ] || die "Cancel is not shown"; sed -n "${count}p" <<<"$all" ;;
+    esac
 }

@@ -33,16 +33,14 @@ readonly PRODUCT="QELVARO-102"
 readonly EXE="QELVARO-102.exe"
 readonly LINK="QELVARO(102).lnk"
 
-source "$(dirname "${BASH_SOURCE[0]}")/../common/screen.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/road.sh"
 
 [ $# -eq 4 ] || die "usage: $0 PROGRAM IMAGE SHOT_DIR ROAD"
 PROGRAM=$(realpath "$1")
 IMAGE=$(realpath "$2")
 ROAD=$4
 SHOTS=$3/$ROAD
-for tool in Xvfb xdotool import convert compare lnkinfo openbox cmp; do
-    command -v "$tool" >/dev/null || die "$tool is missing (bash tools/install-deps.sh)"
-done
+need_tools "bash tools/install-deps.sh" Xvfb xdotool import convert compare lnkinfo openbox cmp
 [ -x "$PROGRAM" ] || die "no program at $PROGRAM"
 [ -f "$IMAGE" ] || die "no application image at $IMAGE"
 
@@ -50,19 +48,7 @@ done
 # A display, a home and a wine prefix of the road's own
 # ---------------------------------------------------------------------------
 
-WORK=$(mktemp -d /tmp/qelvaro-e2e-XXXXXX)
-XVFB_PID="" WM_PID="" APP_PID=""
-cleanup() {
-    for pid in $APP_PID $WM_PID $XVFB_PID; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-rm -rf "$SHOTS"
-mkdir -p "$SHOTS"
-
+begin_road e2e
 start_display 100
 
 export HOME=$WORK/home
@@ -75,44 +61,11 @@ readonly PROGRAM_FILES=$DRIVE_C/Program\ Files
 readonly DESKTOP=$HOME/Desktop
 readonly START_MENU=$DRIVE_C/users/tester/AppData/Roaming/Microsoft/Windows/Start\ Menu
 mkdir -p "$PROGRAM_FILES" "$DESKTOP" "$START_MENU"
+DISK_ROOTS="home prefix"
 
 # ---------------------------------------------------------------------------
 # Screenshots and what is in them
 # ---------------------------------------------------------------------------
-
-SHOT_NUMBER=0
-CURRENT=$WORK/current.png
-
-# Buttons as "x y width height", left to right: $2 is "bar" or "page".
-buttons() {
-    local top
-    top=$(bar_top "$1")
-    [ -n "$top" ] || return 0
-    patches "$1" | awk -v top="$top" -v where="$2" '
-        $6 == "fg" && $3 >= 40 && $3 <= 220 && $4 >= 28 && $4 <= 44 &&
-        ((where == "bar" && $2 >= top) || (where == "page" && $2 + $4 < top)) { print $1, $2, $3, $4 }' |
-        sort -n -k1
-}
-
-# Check boxes and radio buttons as "x y width height on|off", top to bottom.
-toggles() {
-    patches "$1" | awk '
-        { x[NR] = $1; y[NR] = $2; w[NR] = $3; h[NR] = $4; a[NR] = $5; k[NR] = $6 }
-        END {
-            for (i = 1; i <= NR; i++) {
-                if (k[i] != "fg" || w[i] < 13 || w[i] > 22 || h[i] < 13 || h[i] > 22 ||
-                    (w[i] - h[i]) ^ 2 > 4)
-                    continue
-                if (a[i] >= 0.7 * w[i] * h[i]) { print x[i], y[i], w[i], h[i], "on"; continue }
-                for (j = 1; j <= NR; j++)
-                    if (k[j] == "bg" && w[j] >= w[i] - 4 && h[j] >= h[i] - 5 &&
-                        x[j] > x[i] && y[j] > y[i] &&
-                        x[j] + w[j] < x[i] + w[i] && y[j] + h[j] < y[i] + h[i]) {
-                        print x[i], y[i], w[i], h[i], "off"; break
-                    }
-            }
-        }' | sort -n -k2
-}
 
 # What a page shows: "toggles/page buttons/bar buttons", e.g. "2/1/3".
 signature() {
@@ -130,21 +83,12 @@ declare -A PAGE_SIGNATURE=(
 # The user's hands
 # ---------------------------------------------------------------------------
 
-WIZARD=""
-
 start_wizard() {
     PRESSED=""
     "$PROGRAM" >>"$SHOTS/program.log" 2>&1 &
     APP_PID=$!
     WIZARD=$(timeout 30 xdotool search --sync --onlyvisible --name "$TITLE" | head -n1) ||
         die "the wizard's window did not appear"
-}
-
-# Clicks at ($2, $3) in window $1, then takes the pointer off the window so
-# that no hover shade stays in the next screenshot.
-click_in() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    xdotool mousemove 1279 1023
 }
 
 # Clicks the middle of the "x y width height" in $1.
@@ -179,18 +123,6 @@ expect_page() {
     PRESSED=""
     keep "$1"
     note "page: $1"
-}
-
-bar_button() {
-    local all count
-    all=$(buttons "$CURRENT" bar)
-    count=$(wc -l <<<"$all")
-    [ -n "$all" ] || die "no button bar on screen"
-    case $1 in
-        previous) [ "$count" -eq 3 ] || die "Previous is not shown"; sed -n 1p <<<"$all" ;;
-        next) if [ "$count" -eq 1 ]; then echo "$all"; else sed -n "$((count - 1))p" <<<"$all"; fi ;;
-        cancel) [ "$count" -ge 2 ] || die "Cancel is not shown"; sed -n "${count}p" <<<"$all" ;;
-    esac
 }
 
 # The screen the last press was made on, until expect_page has seen the
@@ -234,22 +166,6 @@ press_ignored() {
     toggle "$2"
     toggle "$2"
     same_picture "$before" "$CURRENT" || die "$1 changed the screen: $SHOTS"
-}
-
-program_ended() {
-    local state
-    state=$(ps -o stat= -p "$APP_PID" 2>/dev/null)
-    [ -z "$state" ] || [ "${state:0:1}" = Z ]
-}
-
-# Waits until the program has ended and checks its exit code.
-expect_exit() {
-    wait_until 300 program_ended || die "the program is still running"
-    wait "$APP_PID"
-    local code=$?
-    APP_PID=""
-    [ "$code" -eq 0 ] || die "the program ended with exit code $code"
-    note "the program ended, exit code 0"
 }
 
 ended_or_asked() { program_ended || other_window >/dev/null; }
@@ -305,34 +221,6 @@ type_into() {
 # ---------------------------------------------------------------------------
 # The disk
 # ---------------------------------------------------------------------------
-
-# Every file and folder of the home and the prefix, with a checksum.
-disk_state() {
-    (cd "$WORK" && find home prefix -printf '%y %p\n' | sort &&
-        find home prefix -type f -exec md5sum {} + | sort -k2)
-}
-
-expect_unchanged() {
-    disk_state >"$WORK/after"
-    diff "$WORK/before" "$WORK/after" >&2 || die "the disk changed"
-    note "nothing on disk changed"
-}
-
-# lnkinfo's reading of shortcut $1 must name target $2. liblnk cannot read
-# back the empty arguments string the program stores and stops there with
-# exit status 1; anything else it cannot read fails.
-expect_shortcut() {
-    [ -f "$1" ] || die "no shortcut $1"
-    local report status
-    report=$(lnkinfo "$1" 2>&1)
-    status=$?
-    if [ $status -ne 0 ] && ! grep -q "unable to print command line arguments" <<<"$report"; then
-        die "lnkinfo cannot read $1: $report"
-    fi
-    grep -qxF "	Local path			: $2" <<<"$report" || die "$1 does not point to $2: $report"
-    grep -qxF "	Working directory		: ${2%\\*}" <<<"$report" || die "$1: wrong working directory"
-    note "shortcut $(basename "$(dirname "$1")")/$(basename "$1") -> $2"
-}
 
 # The product folder, the image and the shortcuts a road installed under the
 # Windows folder $2 (host folder $1); $3 is "both" or "desktop".

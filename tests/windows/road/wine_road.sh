@@ -47,17 +47,18 @@ readonly WINE=/usr/lib/wine/wine
 readonly WINE64=/usr/lib/wine/wine64
 readonly WINESERVER=/usr/lib/wine/wineserver
 
-# The emulated program is slow to repaint; its check marks are small.
+# The emulated program is slow to repaint. Wine's check boxes and radio
+# buttons are small rings, ticked by a mark inside.
 WAIT_PAUSE=0.5 SETTLE_TRIES=60 SETTLE_PAUSE=0.3 PATCH_MIN_AREA=4
-source "$(dirname "${BASH_SOURCE[0]}")/../../common/screen.sh"
+BUTTON_SIZE="50 200 20 32" TOGGLE_MIN=11 TOGGLE_MAX=18 TOGGLE_HOLE_SLACK=4 TOGGLE_MARKED=0.8
+source "$(dirname "${BASH_SOURCE[0]}")/../../common/road.sh"
 
 [ $# -eq 3 ] || die "usage: $0 PROGRAM.exe IMAGE SHOT_DIR"
 PROGRAM=$(realpath "$1")
 IMAGE=$(realpath "$2")
 SHOTS=$3
-for tool in Xvfb openbox xdotool xclip import compare lnkinfo cmp "$WINE" "$WINE64"; do
-    command -v "$tool" >/dev/null || die "$tool is missing (bash tools/build-windows.sh)"
-done
+need_tools "bash tools/build-windows.sh" Xvfb openbox xdotool xclip import compare lnkinfo cmp \
+    "$WINE" "$WINE64"
 [ -f "$PROGRAM" ] || die "no program at $PROGRAM"
 [ -f "$IMAGE" ] || die "no application image at $IMAGE"
 
@@ -65,21 +66,8 @@ done
 # A display, a home and a wine prefix of the road's own
 # ---------------------------------------------------------------------------
 
-WORK=$(mktemp -d /tmp/qelvaro-road-XXXXXX)
-XVFB_PID="" WM_PID="" APP_PID=""
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    [ -d "${WINEPREFIX:-}" ] && "$WINESERVER" --kill 2>/dev/null
-    for pid in $WM_PID $XVFB_PID; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-rm -rf "$SHOTS"
-mkdir -p "$SHOTS"
-
+begin_road road
+road_cleanup() { [ ! -d "${WINEPREFIX:-}" ] || "$WINESERVER" --kill 2>/dev/null; }
 start_display 40
 openbox >"$WORK/openbox.log" 2>&1 &
 WM_PID=$!
@@ -105,46 +93,15 @@ readonly USER_FOLDER=$DRIVE_C/users/$USER
 readonly DESKTOP=$USER_FOLDER/Desktop
 readonly START_MENU=$USER_FOLDER/AppData/Roaming/Microsoft/Windows/Start\ Menu
 [ -d "$DESKTOP" ] && [ -d "$START_MENU" ] || die "the new prefix has no desktop or Start Menu"
+readonly INSTALLED_EXE="c:\\Program Files\\$PRODUCT\\$EXE"
+# The registry lives beside drive_c, not in it.
+DISK_ROOTS="home prefix/drive_c"
 # One server for the whole road, so each program starts without waiting for it.
 "$WINESERVER" --persistent
 
 # ---------------------------------------------------------------------------
 # Screenshots and what is in them
 # ---------------------------------------------------------------------------
-
-SHOT_NUMBER=0
-CURRENT=$WORK/current.png
-WIZARD=""
-
-# The bar's buttons as "x y width height", left to right.
-bar_buttons() {
-    local top
-    top=$(bar_top "$1")
-    [ -n "$top" ] || return 0
-    patches "$1" | awk -v top="$top" '
-        $6 == "fg" && $3 >= 50 && $3 <= 200 && $4 >= 20 && $4 <= 32 && $2 > top { print $1, $2, $3, $4 }' |
-        sort -n -k1
-}
-
-# Check boxes and radio buttons as "x y width height on|off", top to bottom.
-toggles() {
-    patches "$1" | awk '
-        { x[NR] = $1; y[NR] = $2; w[NR] = $3; h[NR] = $4; a[NR] = $5; k[NR] = $6 }
-        END {
-            for (i = 1; i <= NR; i++) {
-                if (k[i] != "fg" || w[i] < 11 || w[i] > 18 || h[i] < 11 || h[i] > 18 ||
-                    (w[i] - h[i]) ^ 2 > 4)
-                    continue
-                for (j = 1; j <= NR; j++)
-                    if (k[j] == "bg" && w[j] >= w[i] - 4 && h[j] >= h[i] - 4 &&
-                        x[j] > x[i] && y[j] > y[i] &&
-                        x[j] + w[j] < x[i] + w[i] && y[j] + h[j] < y[i] + h[i]) {
-                        print x[i], y[i], w[i], h[i], (a[j] < 0.8 * w[j] * h[j]) ? "on" : "off"
-                        break
-                    }
-            }
-        }' | sort -n -k2
-}
 
 # Logs and other filled text controls as "x y width height", top to bottom.
 text_boxes() {
@@ -154,7 +111,7 @@ text_boxes() {
 
 # What a page shows: "toggles/text boxes/bar buttons", e.g. "2/0/2".
 signature() {
-    echo "$(toggles "$1" | wc -l)/$(text_boxes "$1" | wc -l)/$(bar_buttons "$1" | wc -l)"
+    echo "$(toggles "$1" | wc -l)/$(text_boxes "$1" | wc -l)/$(buttons "$1" bar | wc -l)"
 }
 
 declare -A PAGE_SIGNATURE=(
@@ -209,13 +166,6 @@ find_wizard() {
     [ -n "$WIZARD" ]
 }
 
-# Clicks at ($1, $2) in the wizard, then takes the pointer off the window so
-# that no hover shade stays in the next screenshot.
-click_in() {
-    xdotool mousemove --window "$WIZARD" "$1" "$2" click 1
-    xdotool mousemove 1279 1023
-}
-
 # Clicks the middle of the "x y width height" in $1, and waits (a while:
 # the emulated program is slow) until the window shows the click's effect
 # or is gone.
@@ -224,7 +174,7 @@ click_centre() {
     read -r x y w h _ <<<"$1"
     [ -n "$h" ] || die "nothing to click"
     cp "$CURRENT" "$WORK/before-click.png"
-    click_in $((x + w / 2)) $((y + h / 2))
+    click_in "$WIZARD" $((x + w / 2)) $((y + h / 2))
     wait_until 60 screen_changed || die "the click at $1 changed nothing on the screen"
 }
 
@@ -234,11 +184,9 @@ screen_changed() {
 }
 
 press_next() {
-    local all count
-    all=$(bar_buttons "$CURRENT")
-    [ -n "$all" ] || die "no button bar on screen"
-    count=$(wc -l <<<"$all")
-    if [ "$count" -eq 1 ]; then click_centre "$all"; else click_centre "$(sed -n "$((count - 1))p" <<<"$all")"; fi
+    local button
+    button=$(bar_button next) || exit 1
+    click_centre "$button"
 }
 
 # Clicks the $1-th check box or radio button of the page (1 = top) and
@@ -276,46 +224,9 @@ $1"
     note "log: $(wc -l <<<"$log") lines as expected"
 }
 
-program_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
-
-expect_exit() {
-    wait_until 60 program_ended || die "the program is still running"
-    wait "$APP_PID"
-    local code=$?
-    APP_PID=""
-    [ "$code" -eq 0 ] || die "the program ended with exit code $code"
-    note "the program ended, exit code 0"
-}
-
 # ---------------------------------------------------------------------------
 # The disk
 # ---------------------------------------------------------------------------
-
-# Every file and folder of drive c: and the home, with a checksum. The
-# registry lives beside drive_c, not in it.
-disk_state() {
-    (cd "$WORK" && find home prefix/drive_c -printf '%y %p\n' | sort &&
-        find home prefix/drive_c -type f -exec md5sum {} + | sort -k2)
-}
-
-# lnkinfo's reading of shortcut $1: target and working directory of the
-# installed tool. liblnk cannot read back the empty arguments string the
-# program stores and stops there with exit status 1; anything else it
-# cannot read fails.
-expect_shortcut() {
-    [ -f "$1" ] || die "no shortcut $1"
-    local report status
-    report=$(lnkinfo "$1" 2>&1)
-    status=$?
-    if [ $status -ne 0 ] && ! grep -q "unable to print command line arguments" <<<"$report"; then
-        die "lnkinfo cannot read $1: $report"
-    fi
-    grep -qxF "	Local path			: c:\\Program Files\\$PRODUCT\\$EXE" <<<"$report" ||
-        die "$1 does not point to the installed tool: $report"
-    grep -qxF "	Working directory		: c:\\Program Files\\$PRODUCT" <<<"$report" ||
-        die "$1: wrong working directory: $report"
-    note "shortcut $1 -> c:\\Program Files\\$PRODUCT\\$EXE"
-}
 
 # Starts the tool through shortcut $1 with wine's own start, which returns
 # without waiting for a link's target; the settings file must appear.
@@ -365,8 +276,8 @@ expect_exit
 
 cmp -s "$PRODUCT_FOLDER/$EXE" "$IMAGE" || die "$PRODUCT_FOLDER/$EXE is not the embedded image"
 note "$EXE equals the embedded image ($(stat -c %s "$PRODUCT_FOLDER/$EXE") bytes)"
-expect_shortcut "$DESKTOP/$LINK"
-expect_shortcut "$START_MENU/$LINK"
+expect_shortcut "$DESKTOP/$LINK" "$INSTALLED_EXE"
+expect_shortcut "$START_MENU/$LINK" "$INSTALLED_EXE"
 
 echo "Start the tool through each shortcut"
 start_through "$DESKTOP/$LINK"
@@ -396,6 +307,4 @@ expect_exit
 
 "$WINESERVER" --kill
 "$WINESERVER" --wait
-disk_state >"$WORK/after"
-diff "$WORK/before" "$WORK/after" >&2 || die "the removal left the disk changed"
-note "nothing remains but what was there before"
+expect_unchanged
