@@ -87,3 +87,27 @@ expect_shortcut() {
     grep -qxF "	Working directory		: ${2%\\*}" <<<"$report" || die "$1: wrong working directory: $report"
     note "shortcut $(basename "$(dirname "$1")")/$(basename "$1") -> $2"
 }
+
+# Another visible window of the program than the wizard: a message box or
+# the chooser.
+other_window() {
+    xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -vx "$WIZARD" | head -n1 | grep .
+}
+
+# A message box or the chooser, up to 30 seconds after what opens it.
+dialog_window() { wait_until "$(tries_for 30)" other_window; }
+
+no_dialog() { ! other_window >/dev/null; }
+
+dialog_closed() { wait_until "$(tries_for 30)" no_dialog; }
+
+# The program shows no window but the wizard. The toolkit shows its
+# messages when it is next idle, so this is asked once the wizard has
+# handled a click after $1: it has been idle in between.
+expect_no_other_window() {
+    local window
+    window=$(other_window) || return 0
+    settle "$window" "$CURRENT"
+    keep stray-window
+    die "a window other than the wizard appeared during $1: $SHOTS"
+}

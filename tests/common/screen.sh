@@ -11,16 +11,19 @@
 #   PATCH_MIN_AREA              smaller patches join their neighbours
 #   BUTTON_SIZE                 "least, most width; least, most height" of a
 #                               button, px
+#   BOX_MAX_WIDTH               the widest a log may be, px (narrower than the
+#                               frame of a page)
 #   TOGGLE_MIN, TOGGLE_MAX      the sides of a check box or radio button, px
 #   TOGGLE_HOLE_SLACK           how much lower than its ring a box's hole may be
 #   TOGGLE_MARKED               a hole less than this share of it white holds a
 #                               tick mark (0: ticked boxes are filled instead)
 
 : "${WAIT_PAUSE:=0.1}" "${SETTLE_TRIES:=40}" "${SETTLE_PAUSE:=0.15}" "${PATCH_MIN_AREA:=10}"
-: "${BUTTON_SIZE:=40 220 28 44}"
+: "${BUTTON_SIZE:=40 220 28 44}" "${BOX_MAX_WIDTH:=305}"
 : "${TOGGLE_MIN:=13}" "${TOGGLE_MAX:=22}" "${TOGGLE_HOLE_SLACK:=5}" "${TOGGLE_MARKED:=0}"
 
 die() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIP: $*" >&2; exit 77; }
 note() { echo "  $*"; }
 
 # Tries "$@" every WAIT_PAUSE seconds, $1 times at most.
@@ -156,4 +159,46 @@ bar_button() {
         next) if [ "$count" -eq 1 ]; then echo "$all"; else sed -n "$((count - 1))p" <<<"$all"; fi ;;
         cancel) [ "$count" -ge 2 ] || die "Cancel is not shown"; sed -n "${count}p" <<<"$all" ;;
     esac
+}
+
+# Logs and the licence as "x y width height filled|white", top to bottom:
+# patches at least 200 by 40 px, filled (a tinted background) or a frame
+# around a white inside nearly its size.
+text_boxes() {
+    patches "$1" | awk -v most="$BOX_MAX_WIDTH" '
+        { x[NR] = $1; y[NR] = $2; w[NR] = $3; h[NR] = $4; a[NR] = $5; k[NR] = $6 }
+        END {
+            for (i = 1; i <= NR; i++) {
+                if (k[i] != "fg" || w[i] < 200 || w[i] > most || h[i] < 40)
+                    continue
+                if (a[i] >= 0.8 * w[i] * h[i]) { print x[i], y[i], w[i], h[i], "filled"; continue }
+                for (j = 1; j <= NR; j++)
+                    if (k[j] == "bg" && w[j] >= w[i] - 6 && h[j] >= h[i] - 6 && a[j] >= 0.5 * w[j] * h[j] &&
+                        x[j] > x[i] && y[j] > y[i] &&
+                        x[j] + w[j] < x[i] + w[i] && y[j] + h[j] < y[i] + h[i]) {
+                        print x[i], y[i], w[i], h[i], "white"
+                        break
+                    }
+            }
+        }' | sort -n -k2
+}
+
+# How many gauges screenshot $1 shows: filled patches (trough and bar) at
+# least 250 px wide and at most 20 high; the folder field is narrower.
+gauges() {
+    patches "$1" | awk '$6 == "fg" && $3 >= 250 && $4 <= 20 && $5 >= 0.8 * $3 * $4' | wc -l
+}
+
+# How many rows of text stand inside the "x y width height" $2 of
+# screenshot $1: its patches (letters, mostly) top to bottom, a row starting
+# at one that lies wholly below all before it.
+text_rows() {
+    local x y w h
+    read -r x y w h _ <<<"$2"
+    patches "$1" | awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" '
+        $6 == "fg" && $1 > x && $2 > y && $1 + $3 < x + w && $2 + $4 < y + h { print $2, $2 + $4 }' |
+        sort -n -k1 | awk '
+            NR == 1 || $1 > bottom { rows++ }
+            NR == 1 || $2 > bottom { bottom = $2 }
+            END { print rows + 0 }'
 }

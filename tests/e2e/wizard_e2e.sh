@@ -7,7 +7,7 @@
 #   wizard_e2e.sh PROGRAM IMAGE SHOT_DIR ROAD
 #
 # ROAD is install, licence, missing-folder, install-over-file, remove,
-# remove-never-started, remove-user-file, cancel or close.
+# remove-never-started, remove-user-file, remove-read-only, cancel or close.
 # Screenshots of every page go to SHOT_DIR/ROAD/NN-page.png.
 #
 # How controls are found (Adwaita, the only theme a bare Xvfb offers): the
@@ -24,6 +24,9 @@
 #   - A check box or radio button is a near-square patch 13..22 px: filled
 #     when ticked, a ring around a white hole nearly its size when not. Pages
 #     list them top to bottom.
+#   - A log or the licence is a patch at least 200 by 40 px: filled where
+#     the program tints it, a frame around a white inside where it does not.
+#     A gauge is a filled patch at least 250 px wide and at most 20 high.
 # Every page is also recognised by how many of each it shows, so a click
 # that lands on the wrong page fails the road at once.
 set -uo pipefail
@@ -49,6 +52,10 @@ need_tools "bash tools/install-deps.sh" Xvfb xdotool import convert compare lnki
 # ---------------------------------------------------------------------------
 
 begin_road e2e
+# The read-only mount of remove-read-only, undone before the scratch folder
+# is deleted.
+READ_ONLY=""
+road_cleanup() { [ -z "$READ_ONLY" ] || umount "$READ_ONLY"; }
 start_display 100
 
 export HOME=$WORK/home
@@ -67,16 +74,21 @@ DISK_ROOTS="home prefix"
 # Screenshots and what is in them
 # ---------------------------------------------------------------------------
 
-# What a page shows: "toggles/page buttons/bar buttons", e.g. "2/1/3".
+# What a page shows: "toggles/gauges/filled boxes/white boxes/page
+# buttons/bar buttons", e.g. "2/0/0/0/1/3".
 signature() {
-    echo "$(toggles "$1" | wc -l)/$(buttons "$1" page | wc -l)/$(buttons "$1" bar | wc -l)"
+    local boxes
+    boxes=$(text_boxes "$1")
+    echo "$(toggles "$1" | wc -l)/$(gauges "$1")/$(grep -c filled <<<"$boxes")/$(
+        grep -c white <<<"$boxes")/$(buttons "$1" page | wc -l)/$(buttons "$1" bar | wc -l)"
 }
 
 # The pages by what they show.
 declare -A PAGE_SIGNATURE=(
-    [choice]=2/0/2 [product]=0/0/3 [confirmation]=0/0/3 [licence]=1/0/3 [options]=2/1/3
-    [install-progress]=0/0/1 [removal-progress]=0/0/1 [installed]=0/0/1 [removed]=0/0/1
-    [not-completed]=0/0/1
+    [choice]=2/0/0/0/0/2 [product]=0/0/0/0/0/3 [confirmation]=0/0/0/0/0/3
+    [licence]=1/0/1/0/0/3 [options]=2/0/0/0/1/3 [install-progress]=0/1/1/0/0/1
+    [removal-progress]=0/1/1/0/0/1 [installed]=0/0/0/0/0/1 [removed]=0/0/0/0/0/1
+    [not-completed]=0/0/0/1/0/1
 )
 
 # ---------------------------------------------------------------------------
@@ -181,18 +193,6 @@ expect_prompt_exit() {
     fi
     expect_exit
 }
-
-# Another visible window of the program than the wizard: a message box or
-# the chooser.
-other_window() {
-    xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -vx "$WIZARD" | head -n1 | grep .
-}
-
-dialog_window() { wait_until 100 other_window; }
-
-no_dialog() { ! other_window >/dev/null; }
-
-dialog_closed() { wait_until 100 no_dialog; }
 
 # Types a path into the chooser's location entry. The entry completes each
 # folder name inline once that folder has loaded, and a key pressed before
@@ -347,19 +347,9 @@ road_missing_folder() {
     expect_installed "$chosen" 'c:\Apps' desktop
 }
 
-# The program shows no window but the wizard. The toolkit shows its
-# messages when it is next idle, so this is asked once the wizard has
-# handled a click after $1: it has been idle in between.
-expect_no_other_window() {
-    local window
-    window=$(other_window) || return 0
-    settle "$window" "$CURRENT"
-    keep stray-window
-    die "a window other than the wizard appeared during $1: $SHOTS"
-}
-
-# From the choice page through the removal to the end of the program; the
-# log lines are the removal's only report, so no other window may appear.
+# From the choice page through the removal to the end of the program, by
+# the page $1 (removed unless given); the log lines are the removal's only
+# report, so no other window may appear.
 remove_through_pages() {
     SHOT_NUMBER=10
     start_wizard
@@ -372,7 +362,7 @@ remove_through_pages() {
     press next
     expect_page removal-progress
     press next
-    expect_page removed
+    expect_page "${1:-removed}"
     expect_no_other_window "the removal"
     press next
     expect_exit
@@ -420,18 +410,14 @@ road_remove_user_file() {
     note "the product folder stays with the user's file in it"
 }
 
-# The log box of the not-completed page: a frame 300 px wide, hollow.
-not_completed_log() {
-    patches "$1" | awk '$6 == "fg" && $3 >= 295 && $3 <= 305 && $4 >= 40 && $4 < 300 &&
-        $5 < 0.2 * $3 * $4 { print $1, $2, $3, $4; exit }'
-}
-
-# How many patches (letters, mostly) stand inside the "x y width height" $2.
-patches_inside() {
-    local x y w h
-    read -r x y w h <<<"$2"
-    patches "$1" | awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" '
-        $6 == "fg" && $1 > x && $2 > y && $1 + $3 < x + w && $2 + $4 < y + h' | wc -l
+# The not-completed page's log must show $1 lines, those of the steps that
+# failed.
+expect_failed_lines() {
+    local log rows
+    log=$(text_boxes "$CURRENT" | grep white)
+    rows=$(text_rows "$CURRENT" "$log")
+    [ "$rows" -eq "$1" ] || die "the not-completed page's log shows $rows lines, not $1: $SHOTS"
+    note "the not-completed page's log shows $1 lines"
 }
 
 # A file of the user's where the product folder belongs: the installation
@@ -453,16 +439,28 @@ road_install_over_file() {
     expect_page install-progress
     press next
     expect_page not-completed
-    local log
-    log=$(not_completed_log "$CURRENT")
-    [ -n "$log" ] || die "no log box on the not-completed page: $SHOTS"
-    [ "$(patches_inside "$CURRENT" "$log")" -gt 0 ] || die "the not-completed page's log is empty"
-    note "the not-completed page's log shows what failed"
+    expect_failed_lines 2
     press next
     expect_exit
     [ -f "$PROGRAM_FILES/$PRODUCT" ] && [ "$(cat "$PROGRAM_FILES/$PRODUCT")" = mine ] ||
         die "the user's file where the product folder belongs was touched"
     note "the user's file is untouched"
+}
+
+# The product folder read-only, as for a user without the right to change
+# it: the executable and the folder cannot be deleted, the shortcuts can.
+# The removal says so on the not-completed page, and the executable stays.
+road_remove_read_only() {
+    install_through_pages both
+    local folder=$PROGRAM_FILES/$PRODUCT
+    mount --bind "$folder" "$folder" || skip "no bind mount here"
+    READ_ONLY=$folder
+    mount -o remount,bind,ro "$folder" || die "could not make $folder read-only"
+    remove_through_pages not-completed
+    expect_failed_lines 2
+    expect_gone "$DESKTOP/$LINK" "$START_MENU/$LINK"
+    cmp -s "$folder/$EXE" "$IMAGE" || die "the executable is gone or changed"
+    note "the executable is still there"
 }
 
 # Cancel on each of the first five pages, each a fresh start.
@@ -523,6 +521,7 @@ case $ROAD in
     remove) road_remove ;;
     remove-never-started) road_remove_never_started ;;
     remove-user-file) road_remove_user_file ;;
+    remove-read-only) road_remove_read_only ;;
     cancel) road_cancel ;;
     close) road_close ;;
     *) die "unknown road $ROAD" ;;

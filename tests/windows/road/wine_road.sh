@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The shipped 32-bit program on the road a user takes, under 32-bit wine on a
-# virtual display of its own, with a throwaway wine prefix:
-#   1. install into c:\Program Files with both shortcuts;
-#   2. start the installed tool through the desktop shortcut: its settings
-#      file must appear in the product folder (the shortcut's target and
-#      working directory);
-#   3. the same through the Start-menu shortcut;
-#   4. remove: the removal log holds the lines of a full installation in
-#      their order, and nothing remains but what was there before.
+# The shipped 32-bit program on the roads a user takes, under 32-bit wine on
+# a virtual display of its own, with one throwaway wine prefix:
+#   1. install into c:\Program Files with both shortcuts, and remove before
+#      the tool was ever started: no window but the wizard, and nothing
+#      remains but what was there before;
+#   2. install again, and start the installed tool through each shortcut:
+#      its settings file must appear in the product folder (the shortcut's
+#      target and working directory);
+#   3. remove with the executable read-only: the removal says it is not
+#      completed, and the executable stays;
+#   4. remove again once it may be deleted: nothing remains but what was
+#      there before.
 #
 #   wine_road.sh PROGRAM.exe IMAGE SHOT_DIR
 #
@@ -31,7 +34,8 @@
 #     white hole: ticked when its mark takes more than a fifth of the hole.
 #     Pages list them top to bottom.
 #   - A log or the licence is a filled patch (its light background) at
-#     least 200 by 40 px; the folder field is lower.
+#     least 200 by 40 px; a gauge one at least 250 px wide and at most 20
+#     high. The folder field is narrower.
 # Every page is also recognised by how many of each it shows, so a click
 # that lands on the wrong page fails the road at once.
 #
@@ -103,20 +107,16 @@ DISK_ROOTS="home prefix/drive_c"
 # Screenshots and what is in them
 # ---------------------------------------------------------------------------
 
-# Logs and other filled text controls as "x y width height", top to bottom.
-text_boxes() {
-    patches "$1" | awk '$6 == "fg" && $3 >= 200 && $4 >= 40 && $5 >= 0.8 * $3 * $4 { print $1, $2, $3, $4 }' |
-        sort -n -k2
-}
-
-# What a page shows: "toggles/text boxes/bar buttons", e.g. "2/0/2".
+# What a page shows: "toggles/gauges/text boxes/bar buttons", e.g.
+# "2/0/0/2".
 signature() {
-    echo "$(toggles "$1" | wc -l)/$(text_boxes "$1" | wc -l)/$(buttons "$1" bar | wc -l)"
+    echo "$(toggles "$1" | wc -l)/$(gauges "$1")/$(text_boxes "$1" | wc -l)/$(buttons "$1" bar | wc -l)"
 }
 
 declare -A PAGE_SIGNATURE=(
-    [choice]=2/0/2 [product]=0/0/3 [confirmation]=0/0/3 [licence]=1/1/3 [options]=2/0/3
-    [install-progress]=0/1/1 [removal-progress]=0/1/1 [installed]=0/0/1 [removed]=0/0/1
+    [choice]=2/0/0/2 [product]=0/0/0/3 [confirmation]=0/0/0/3 [licence]=1/0/1/3
+    [options]=2/0/0/3 [install-progress]=0/1/1/1 [removal-progress]=0/1/1/1
+    [installed]=0/0/0/1 [removed]=0/0/0/1 [not-completed]=0/0/1/1
 )
 
 # After the removal, wine sometimes leaves the button bar unpainted until
@@ -241,70 +241,119 @@ start_through() {
 }
 
 # ---------------------------------------------------------------------------
-# The road
+# The roads
 # ---------------------------------------------------------------------------
 
-disk_state >"$WORK/before"
+readonly DESKTOP_LINE="File C:\\users\\$USER\\Desktop\\$LINK removed !"
+readonly START_MENU_LINE="File C:\\users\\$USER\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\$LINK removed !"
 
-echo "Install into c:\\Program Files with both shortcuts"
-start_wizard
-expect_page choice
-[ "$(toggle_states)" = on/off ] || die "Installeren is not preselected"
-press_next
-expect_page product
-press_next
-expect_page licence
-tick 1
-keep licence-ticked
-press_next
-expect_page options
-[ "$(toggle_states)" = on/off ] || die "unexpected shortcut presets: $(toggle_states)"
-tick 2
-keep options-ticked
-press_next
-expect_page install-progress
-expect_log "Directory $PRODUCT created 
+# From the choice page to the options page, ticking the licence on the way.
+walk_to_options() {
+    start_wizard
+    expect_page choice
+    [ "$(toggle_states)" = on/off ] || die "Installeren is not preselected"
+    press_next
+    expect_page product
+    press_next
+    expect_page licence
+    tick 1
+    keep licence-ticked
+    press_next
+    expect_page options
+    [ "$(toggle_states)" = on/off ] || die "unexpected shortcut presets: $(toggle_states)"
+}
+
+install_with_both_shortcuts() {
+    walk_to_options
+    tick 2
+    keep options-ticked
+    press_next
+    expect_page install-progress
+    expect_log "Directory $PRODUCT created 
 File copied : $EXE
 Desktop shortcut created : QELVARO (1.0.2)
 Start Menu shortcut created : QELVARO (1.0.2)
 
  Installatie gereed !"
-press_next
-expect_page installed
+    press_next
+    expect_page installed
+    press_next
+    expect_exit
+    cmp -s "$PRODUCT_FOLDER/$EXE" "$IMAGE" || die "$PRODUCT_FOLDER/$EXE is not the embedded image"
+    note "$EXE equals the embedded image ($(stat -c %s "$PRODUCT_FOLDER/$EXE") bytes)"
+    expect_shortcut "$DESKTOP/$LINK" "$INSTALLED_EXE"
+    expect_shortcut "$START_MENU/$LINK" "$INSTALLED_EXE"
+}
+
+# From the choice page through the removal, whose log must read $1, to the
+# page $2. The log lines are the removal's only report: no other window may
+# appear.
+remove_through_pages() {
+    start_wizard
+    expect_page choice
+    tick 2
+    [ "$(toggle_states)" = off/on ] || die "Deinstalleren is not selected"
+    keep choice-remove
+    press_next
+    expect_page confirmation
+    press_next
+    expect_page removal-progress
+    expect_log "$1"
+    press_next
+    expect_page "$2"
+    expect_no_other_window "the removal"
+}
+
+# The not-completed page: its log must read $1; Beeindigen ends the program.
+expect_not_completed() {
+    expect_log "$1"
+    press_next
+    expect_exit
+}
+
+disk_state >"$WORK/before"
+
+echo "Install with both shortcuts, and remove before the tool was ever started"
+install_with_both_shortcuts
+remove_through_pages "File $EXE removed 
+File $SETTINGS not removed 
+Directory $PRODUCT removed 
+$DESKTOP_LINE
+$START_MENU_LINE
+
+ Verwijdering voltooid !" removed
 press_next
 expect_exit
+expect_unchanged
 
-cmp -s "$PRODUCT_FOLDER/$EXE" "$IMAGE" || die "$PRODUCT_FOLDER/$EXE is not the embedded image"
-note "$EXE equals the embedded image ($(stat -c %s "$PRODUCT_FOLDER/$EXE") bytes)"
-expect_shortcut "$DESKTOP/$LINK" "$INSTALLED_EXE"
-expect_shortcut "$START_MENU/$LINK" "$INSTALLED_EXE"
-
-echo "Start the tool through each shortcut"
+echo "Install again, and start the tool through each shortcut"
+install_with_both_shortcuts
 start_through "$DESKTOP/$LINK"
 start_through "$START_MENU/$LINK"
 
-echo "Remove"
-start_wizard
-expect_page choice
-tick 2
-[ "$(toggle_states)" = off/on ] || die "Deinstalleren is not selected"
-keep choice-remove
-press_next
-expect_page confirmation
-press_next
-expect_page removal-progress
-expect_log "File $EXE removed 
+echo "Remove with the executable read-only"
+chmod a-w "$PRODUCT_FOLDER/$EXE"
+remove_through_pages "File $EXE not removed 
 File $SETTINGS removed 
-Directory $PRODUCT removed 
-File C:\\users\\$USER\\Desktop\\$LINK removed !
-File C:\\users\\$USER\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\$LINK removed !
+Directory $PRODUCT not removed 
+$DESKTOP_LINE
+$START_MENU_LINE
 
- Verwijdering voltooid !"
-press_next
-expect_page removed
+Verwijdering niet voltooid." not-completed
+expect_not_completed "File $EXE not removed 
+Directory $PRODUCT not removed "
+cmp -s "$PRODUCT_FOLDER/$EXE" "$IMAGE" || die "the executable is gone or changed"
+note "the executable is still there"
+
+echo "Remove again, the executable writable"
+chmod u+w "$PRODUCT_FOLDER/$EXE"
+remove_through_pages "File $EXE removed 
+File $SETTINGS not removed 
+Directory $PRODUCT removed 
+
+ Verwijdering voltooid !" removed
 press_next
 expect_exit
-
 "$WINESERVER" --kill
 "$WINESERVER" --wait
 expect_unchanged
