@@ -5,7 +5,9 @@
 // name c: (relative link), d: (absolute link) and z: (into the folder), one
 // without dosdevices (wine's defaults: c: is drive_c, z: is "/"), one with
 // the prefix taken from HOME, and one whose prefix is relative (refused, so
-// only the default z: is left).
+// only the default z: is left). Links inside the drives lead back through
+// dosdevices, to another drive, nowhere, and to themselves, so that a host
+// path reached through a link meets the resolution of its real path.
 
 #include "drive_map.h"
 
@@ -47,6 +49,14 @@ void MakeDrives(Drives& drives)
     fs::create_symlink(drives.root / "elsewhere" / "d", linked / "dosdevices" / "d:");
     fs::create_symlink(drives.root / "z", linked / "dosdevices" / "z:");
     fs::create_directories(drives.root / "plain" / "drive_c");
+    fs::create_directories(linked / "drive_c" / "Program Files");
+    for (const fs::path& drive : {drives.root / "z", drives.root / "plain" / "drive_c"})
+    {
+        fs::create_directory_symlink(linked / "dosdevices" / "c:", drive / "c");
+        fs::create_directory_symlink(drives.root / "elsewhere" / "d", drive / "d");
+        fs::create_directory_symlink(drives.root / "nowhere", drive / "dangling");
+        fs::create_symlink(drive / "loop", drive / "loop");
+    }
     fs::create_directories(drives.root / "home" / ".wine" / "drive_c");
     fs::create_directories(drives.root / "home" / ".config");
 
@@ -96,8 +106,19 @@ bool IsWindowsDrivePath(const std::string& path)
            path[2] == '\\';
 }
 
+// Whether two host paths name the same place once their links are resolved.
+bool IsSamePlace(const std::string& a, const std::string& b)
+{
+    std::error_code errorA;
+    std::error_code errorB;
+    const fs::path realA = fs::weakly_canonical(a, errorA);
+    const fs::path realB = fs::weakly_canonical(b, errorB);
+    // A link loop has no real path; such a path only has to map somewhere.
+    return errorA || errorB ? true : realA == realB;
+}
+
 // A Windows path onto the host: a normal absolute path on the drive it
-// names, which comes back to the same host path through its Windows form.
+// names, whose Windows form leads back to the same place and is stable.
 void WindowsToHostAndBack(const std::string& windowsPath, const DriveEnvironment& environment)
 {
     const std::string host = MapWindowsPathToHost(windowsPath, environment);
@@ -115,9 +136,16 @@ void WindowsToHostAndBack(const std::string& windowsPath, const DriveEnvironment
     const std::string windows = MapHostPathToWindows(host, environment);
     if (!IsWindowsDrivePath(windows))
         Fail("a mapped host path has no Windows form", host, windows);
+    // A path reached through a link is where the link leads.
+    std::error_code error;
+    const std::string real = fs::weakly_canonical(host, error).string();
+    if (!error && MapHostPathToWindows(real, environment) != windows)
+        Fail("a path and its real path have different Windows forms", host, windows);
     const std::string again = MapWindowsPathToHost(windows, environment);
-    if (again != host)
+    if (!IsSamePlace(again, host))
         Fail("the Windows form of a mapped path maps elsewhere", windows, again);
+    if (MapHostPathToWindows(again, environment) != windows)
+        Fail("the Windows form of a mapped path is not stable", host, windows);
 }
 
 // A host path onto Windows: every absolute path has a drive form, and that

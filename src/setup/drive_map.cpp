@@ -70,6 +70,30 @@ std::string NormalizeHostPath(const std::string& path)
     return JoinHostPath("/", names);
 }
 
+// A normalised absolute host path with the symbolic links of the part that
+// exists resolved, the rest appended as it stands. A folder chosen through
+// a link (dosdevices/c:/...) then lies on the drive the link leads to.
+std::string RealHostPath(const std::string& path)
+{
+    std::string existing = path;
+    std::string rest;
+    for (;;) {
+        if (char* resolved = realpath(existing.c_str(), nullptr)) {
+            std::string real = resolved;
+            std::free(resolved);
+            if (rest.empty())
+                return real;
+            return (real == "/" ? std::string() : real) + "/" + rest;
+        }
+        if (existing == "/")
+            return path;
+        const std::string::size_type slash = existing.rfind('/');
+        const std::string name = existing.substr(slash + 1);
+        rest = rest.empty() ? name : name + "/" + rest;
+        existing.erase(slash == 0 ? 1 : slash);
+    }
+}
+
 bool IsWithin(const std::string& path, const std::string& root)
 {
     return root == "/" ||
@@ -265,7 +289,7 @@ std::string MapHostPathToWindows(const std::string& hostPath,
 {
     if (!IsAbsoluteHostPath(hostPath))
         return std::string();
-    const std::string path = NormalizeHostPath(hostPath);
+    const std::string path = RealHostPath(NormalizeHostPath(hostPath));
     const std::string prefix = WinePrefix(environment);
 
     // Wine's default z: holds the whole file system, so it is the answer
@@ -274,8 +298,13 @@ std::string MapHostPathToWindows(const std::string& hostPath,
     std::string bestRoot = "/";
     bool found = false;
     for (char letter = 'a'; letter <= 'z'; ++letter) {
-        const std::string root = DriveRoot(letter, prefix);
-        if (!root.empty() && IsWithin(path, root) &&
+        std::string root = DriveRoot(letter, prefix);
+        if (root.empty())
+            continue;
+        // Compared as real paths, so a prefix named through a link still
+        // holds its drives.
+        root = RealHostPath(root);
+        if (IsWithin(path, root) &&
             (!found || root.size() > bestRoot.size())) {
             bestLetter = letter;
             bestRoot = root;

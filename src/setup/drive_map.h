@@ -34,7 +34,9 @@ std::string MapWindowsPathToHost(const std::string& windowsPath,
 
 // The Windows form of an absolute host path: on the mapped drive whose root
 // holds it (the longest root; the earlier letter, so c: before z:, when
-// roots tie), else on z:.
+// roots tie), else on z:. The path and the roots are compared with the
+// symbolic links of their existing parts resolved, so a folder reached
+// through $WINEPREFIX/dosdevices/c: is on c:.
 // Empty for a relative host path.
 std::string MapHostPathToWindows(const std::string& hostPath,
                                  const DriveEnvironment& environment);

@@ -178,6 +178,39 @@ TEST_F(DriveMapTest, ExpressesHostPathsOnTheDriveThatHoldsThem)
         EXPECT_EQ(ToWindows(host), windows) << host;
 }
 
+// The folder chooser hands over the path the user walked, links included.
+TEST_F(DriveMapTest, ResolvesLinksInTheExistingPartOfAHostPath)
+{
+    const std::string driveC = environment_.winePrefix + "/drive_c";
+    fs::create_directories(driveC + "/Program Files");
+    fs::create_directories(root_ + "/outside");
+    LinkDrive("c:", "../drive_c");
+    const std::string viaDevices = DosDevices() + "/c:";
+    fs::create_directory_symlink(driveC + "/Program Files", root_ + "/programs");
+    fs::create_directory_symlink(root_ + "/outside", driveC + "/out");
+    fs::create_directory_symlink(root_ + "/nowhere", driveC + "/dangling");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {viaDevices + "/Program Files/QELVARO-102", "c:\\Program Files\\QELVARO-102"},
+        {viaDevices + "/Program Files", "c:\\Program Files"},
+        {viaDevices, "c:\\"},
+        {viaDevices + "/", "c:\\"},
+        {root_ + "/programs/QELVARO-102", "c:\\Program Files\\QELVARO-102"},
+        {driveC + "/out/x", OnDriveZ(fs::canonical(root_ + "/outside").string() + "/x")},
+        // Only the part that exists is resolved; the rest stands as named.
+        {driveC + "/dangling/x", "c:\\dangling\\x"},
+        {viaDevices + "/New Folder/../Program Files", "c:\\Program Files"},
+    };
+    for (const auto& [host, windows] : cases)
+        EXPECT_EQ(ToWindows(host), windows) << host;
+
+    // A prefix named through a link still holds its drive c:.
+    fs::create_directory_symlink(environment_.winePrefix, root_ + "/prefix-link");
+    environment_.winePrefix = root_ + "/prefix-link";
+    EXPECT_EQ(ToWindows(driveC + "/Program Files"), "c:\\Program Files");
+    EXPECT_EQ(ToWindows(root_ + "/prefix-link/drive_c/Program Files"), "c:\\Program Files");
+}
+
 TEST_F(DriveMapTest, PrefersDriveCOverZWhenBothHoldThePath)
 {
     LinkDrive("c:", "/");
