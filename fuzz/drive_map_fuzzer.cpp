@@ -106,15 +106,24 @@ bool IsWindowsDrivePath(const std::string& path)
            path[2] == '\\';
 }
 
+// The host path with its links resolved, or empty when it has none: in a
+// link loop, or with a NUL, which no file name holds (and the file system
+// calls would stop at).
+std::string RealPath(const std::string& path)
+{
+    if (path.find('\0') != std::string::npos)
+        return std::string();
+    std::error_code error;
+    const std::string real = fs::weakly_canonical(path, error).string();
+    return error ? std::string() : real;
+}
+
 // Whether two host paths name the same place once their links are resolved.
 bool IsSamePlace(const std::string& a, const std::string& b)
 {
-    std::error_code errorA;
-    std::error_code errorB;
-    const fs::path realA = fs::weakly_canonical(a, errorA);
-    const fs::path realB = fs::weakly_canonical(b, errorB);
-    // A link loop has no real path; such a path only has to map somewhere.
-    return errorA || errorB ? true : realA == realB;
+    const std::string realA = RealPath(a);
+    const std::string realB = RealPath(b);
+    return realA.empty() || realB.empty() ? a == b : realA == realB;
 }
 
 // A Windows path onto the host: a normal absolute path on the drive it
@@ -137,9 +146,8 @@ void WindowsToHostAndBack(const std::string& windowsPath, const DriveEnvironment
     if (!IsWindowsDrivePath(windows))
         Fail("a mapped host path has no Windows form", host, windows);
     // A path reached through a link is where the link leads.
-    std::error_code error;
-    const std::string real = fs::weakly_canonical(host, error).string();
-    if (!error && MapHostPathToWindows(real, environment) != windows)
+    const std::string real = RealPath(host);
+    if (!real.empty() && MapHostPathToWindows(real, environment) != windows)
         Fail("a path and its real path have different Windows forms", host, windows);
     const std::string again = MapWindowsPathToHost(windows, environment);
     if (!IsSamePlace(again, host))

@@ -78,7 +78,11 @@ std::string RealHostPath(const std::string& path)
     std::string existing = path;
     std::string rest;
     for (;;) {
-        if (char* resolved = realpath(existing.c_str(), nullptr)) {
+        // No file's name holds a NUL, and realpath would stop at it.
+        char* resolved = existing.find('\0') == std::string::npos
+                             ? realpath(existing.c_str(), nullptr)
+                             : nullptr;
+        if (resolved) {
             std::string real = resolved;
             std::free(resolved);
             if (rest.empty())
