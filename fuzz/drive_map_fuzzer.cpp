@@ -106,24 +106,40 @@ bool IsWindowsDrivePath(const std::string& path)
            path[2] == '\\';
 }
 
-// The host path with its links resolved, or empty when it has none: in a
-// link loop, or with a NUL, which no file name holds (and the file system
-// calls would stop at).
+// A normal absolute host path with its links resolved by the standard
+// library, as far as that can go: a name holding a NUL exists nowhere (and
+// the file system calls would stop at it), and a link loop has no real
+// path, so from such a name on the path is taken as it stands.
 std::string RealPath(const std::string& path)
 {
-    if (path.find('\0') != std::string::npos)
-        return std::string();
-    std::error_code error;
-    const std::string real = fs::weakly_canonical(path, error).string();
-    return error ? std::string() : real;
+    std::string resolvable = path;
+    for (;;)
+    {
+        std::error_code error;
+        const fs::path real = resolvable.find('\0') == std::string::npos
+                                  ? fs::weakly_canonical(resolvable, error)
+                                  : fs::path();
+        if (!real.empty() && !error)
+        {
+            std::string rest = resolvable == "/" ? path : path.substr(resolvable.size());
+            if (rest == "/")
+                rest.clear();
+            std::string base = real.string();
+            if (base == "/" && !rest.empty())
+                base.clear();
+            return base + rest;
+        }
+        const std::string::size_type slash = resolvable.rfind('/');
+        if (slash == std::string::npos || resolvable == "/")
+            return path;
+        resolvable.erase(slash == 0 ? 1 : slash);
+    }
 }
 
 // Whether two host paths name the same place once their links are resolved.
 bool IsSamePlace(const std::string& a, const std::string& b)
 {
-    const std::string realA = RealPath(a);
-    const std::string realB = RealPath(b);
-    return realA.empty() || realB.empty() ? a == b : realA == realB;
+    return RealPath(a) == RealPath(b);
 }
 
 // A Windows path onto the host: a normal absolute path on the drive it
@@ -146,8 +162,7 @@ void WindowsToHostAndBack(const std::string& windowsPath, const DriveEnvironment
     if (!IsWindowsDrivePath(windows))
         Fail("a mapped host path has no Windows form", host, windows);
     // A path reached through a link is where the link leads.
-    const std::string real = RealPath(host);
-    if (!real.empty() && MapHostPathToWindows(real, environment) != windows)
+    if (MapHostPathToWindows(RealPath(host), environment) != windows)
         Fail("a path and its real path have different Windows forms", host, windows);
     const std::string again = MapWindowsPathToHost(windows, environment);
     if (!IsSamePlace(again, host))
@@ -156,10 +171,12 @@ void WindowsToHostAndBack(const std::string& windowsPath, const DriveEnvironment
         Fail("the Windows form of a mapped path is not stable", host, windows);
 }
 
-// A host path onto Windows: every absolute path has a drive form, and that
-// form is stable. A host name holding a backslash has no Windows form of its
-// own (Windows reads the backslash as a separator), so such a path is only
-// required to map to some drive path.
+// A host path onto Windows: every absolute path has a drive form, and a
+// form that leads back to the same place is stable. (A path on no drive
+// gets a z: form, which names another place where z: is not "/".) A host
+// name holding a backslash has no Windows form of its own (Windows reads
+// the backslash as a separator), so such a path is only required to map to
+// some drive path.
 void HostToWindowsAndBack(const std::string& hostPath, const DriveEnvironment& environment)
 {
     const std::string windows = MapHostPathToWindows(hostPath, environment);
@@ -176,7 +193,10 @@ void HostToWindowsAndBack(const std::string& hostPath, const DriveEnvironment& e
     const std::string host = MapWindowsPathToHost(windows, environment);
     if (!IsNormalAbsoluteHostPath(host))
         Fail("the Windows form of a host path maps nowhere", windows, host);
-    if (MapHostPathToWindows(host, environment) != windows)
+    std::string normal = fs::path(hostPath).lexically_normal().string();
+    if (normal.size() > 1 && normal.back() == '/')
+        normal.pop_back();
+    if (IsSamePlace(host, normal) && MapHostPathToWindows(host, environment) != windows)
         Fail("the Windows form of a host path is not stable", hostPath, windows);
 }
 
