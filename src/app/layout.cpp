@@ -36,18 +36,22 @@ wxPanel* BuildPicturePanel(wxWindow* parent)
     return panel;
 }
 
+// The language index is only ever Dutch (0) or English (1); the third
+// column of the text table is never shown.
+constexpr int kShownLanguages = 2;
+
 // Next carries several labels over a run, but the frame is fitted once,
-// with the first. Sized beforehand for the widest of them in every column
-// of the text table, the button never takes width from the maker label,
+// with the first. Sized beforehand for the widest of them in the columns
+// that can be shown, the button never takes width from the maker label,
 // which would then wrap out of sight.
 void HoldToWidestLabel(wxButton* button, std::initializer_list<const TextRow*> rows)
 {
     const wxString shown = button->GetLabel();
     wxSize widest;
     for (const TextRow* row : rows)
-        for (const char* entry : *row)
+        for (int language = 0; language < kShownLanguages; ++language)
         {
-            button->SetLabel(entry);
+            button->SetLabel((*row)[language]);
             button->InvalidateBestSize();
             widest.IncTo(button->GetBestSize());
         }
