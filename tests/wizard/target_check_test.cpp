@@ -101,6 +101,9 @@ struct CheckCase
     bool startMenuBox;
     bool chosenReported;
     bool desktopReported;
+    // When the check passes: the lines the run that follows writes into
+    // the same log, the steps that failed.
+    const char* runLines = "";
 
     friend void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -128,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The Start Menu is not checked, even when its shortcut is wanted.
         CheckCase{"StartMenuMissingPasses", R"(c:\Program Files)",
                   [](const TempHome& home) { fs::remove_all(home.startMenu()); }, true, true,
-                  false, false}),
+                  false, false, "Start Menu shortcut not created : QELVARO (1.0.2)\r\n"}),
     testing::PrintToStringParamName());
 
 TEST_P(TargetCheckCaseTest, ReportsEachMissingFolderChosenFirst)
@@ -149,9 +152,8 @@ TEST_P(TargetCheckCaseTest, ReportsEachMissingFolderChosenFirst)
         expectedLog += MissingLine(DesktopPath());
     if (expectedLog.empty())
     {
-        // The check wrote nothing; a run that then fails a step puts its
-        // own lines into the same log.
-        EXPECT_EQ(CheckLog().find("Directory not exists"), std::string::npos) << CheckLog();
+        // The check wrote nothing: the log holds only the run's lines.
+        EXPECT_EQ(CheckLog(), c.runLines);
         EXPECT_TRUE(shown.dialogs.empty());
         EXPECT_EQ(ui->pageState(), StateInstallProgress);
     }
