@@ -15,7 +15,8 @@ set -euo pipefail
 
 binfmt=/proc/sys/fs/binfmt_misc
 qemu=/usr/bin/qemu-i386
-backports=bookworm-backports
+release=bookworm
+backports=$release-backports
 
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
@@ -39,10 +40,62 @@ fi
 backports_list() {
     grep -rqsw "$backports" /etc/apt/sources.list /etc/apt/sources.list.d/
 }
+
+# The backports suite from where the machine gets bookworm itself: its own
+# mirror or proxy, its own keyring, in the format its source names it
+# (a deb822 stanza, or a one-line entry).
+deb822_backports() {
+    awk -v release="$release" -v suite="$backports" '
+        BEGIN { RS = "" }
+        {
+            n = split($0, lines, "\n")
+            binary = 0; named = 0; out = ""
+            for (i = 1; i <= n; i++) {
+                line = lines[i]
+                if (line ~ /^#/) continue
+                if (line ~ /^Types:/) {
+                    binary = (substr(line, 7) " ") ~ /[ \t]deb[ \t]/
+                    line = "Types: deb"
+                } else if (line ~ /^Suites:/) {
+                    count = split(substr(line, 8), suites, /[ \t]+/)
+                    for (j = 1; j <= count; j++) if (suites[j] == release) named = 1
+                    line = "Suites: " suite
+                }
+                out = out line "\n"
+            }
+            if (binary && named) { printf "%s", out; found = 1; exit }
+        }
+        END { exit !found }' "$1"
+}
+
+one_line_backports() {
+    awk -v release="$release" -v suite="$backports" '
+        $1 == "deb" {
+            i = 2
+            if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+            if ($(i + 1) == release) { $(i + 1) = suite; print; found = 1; exit }
+        }
+        END { exit !found }' "$1"
+}
+
+add_backports_source() {
+    local file entry
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$file" ] && entry=$(deb822_backports "$file") || continue
+        printf '%s\n' "$entry" >/etc/apt/sources.list.d/qelvaro-backports.sources
+        return
+    done
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -e "$file" ] && entry=$(one_line_backports "$file") || continue
+        printf '%s\n' "$entry" >/etc/apt/sources.list.d/qelvaro-backports.list
+        return
+    done
+    echo "setup-emulation: no deb source for $release in /etc/apt" >&2
+    return 1
+}
+
 if ! backports_list; then
-    printf '%s\n' "Types: deb" "URIs: http://deb.debian.org/debian" "Suites: $backports" \
-        "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" \
-        >/etc/apt/sources.list.d/qelvaro-backports.sources
+    add_backports_source
     apt-get update
 fi
 if ! installed qemu-user || ! dpkg-query -W -f='${Version}' qemu-user | grep -q bpo; then
