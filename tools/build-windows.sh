@@ -283,15 +283,11 @@ if ((run_tests)); then
     step "check of the 64-bit executable" /usr/bin/python3 \
         "$repo/tests/windows/check_executable.py" --machine amd64 \
         "$repo/build-win64/insQELVARO.exe"
-    # A fresh wine prefix for every run. Now and then wine64 keeps a test
-    # program's process alive after its test has passed and main has
-    # returned, until CTest's timeout; only a timed-out test gets a second
-    # run, a failed one stays failed.
+    # A fresh wine prefix for every run.
     rm -rf "$repo/build-win64/wine"
     (cd "$repo/build-win64" &&
         step "tests under wine64" xvfb-run -a -s "-screen 0 1280x1024x24" \
-            "$repo/tests/windows/wine-run.sh" --session ctest --output-on-failure \
-            --repeat after-timeout:2 -j"$jobs")
+            "$repo/tests/windows/wine-run.sh" --session ctest --output-on-failure -j"$jobs")
 
     step "emulation for 32-bit wine" bash "$repo/tools/setup-emulation.sh"
     (cd "$repo/build-win32" &&

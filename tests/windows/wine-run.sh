@@ -49,4 +49,16 @@ if [ "${1:-}" = --session ]; then
     /usr/lib/wine/wineserver --kill
     exit "$status"
 fi
-exec /usr/lib/wine/wine64 "$@"
+# The program's error output goes through a file. The wine processes that
+# a program starts get its error output and can outlive it: explorer.exe,
+# when the program is the one that makes the desktop again after it closed
+# for lack of users, stays until the desktop next has none, and
+# winemenubuilder, started for every link written, waits for the program
+# to end. Given CTest's pipe, they would hold the test open as long, now
+# and then past its timeout.
+errors=$(mktemp "$root/errors.XXXXXX")
+status=0
+/usr/lib/wine/wine64 "$@" 2>"$errors" || status=$?
+cat "$errors" >&2
+rm -f "$errors"
+exit "$status"
