@@ -43,6 +43,8 @@ const PageText kPageTexts[] = {
     {&TextNotCompletedHeading, true, kPageTextWidth},
     {&TextNotCompletedBody, false, kPageTextWidth},
     {&TextNotCompletedClose, false, kPageTextWidth},
+    {&TextRemovalNotCompletedHeading, true, kPageTextWidth},
+    {&TextRemovalNotCompletedBody, false, kPageTextWidth},
     {&TextRemovedHeading, true, kPageTextWidth},
     {&TextRemovedBody, false, kPageTextWidth},
     {&TextRemovedClose, false, kPageTextWidth},
