@@ -62,7 +62,7 @@ packages=(
     cmake make g++ xz-utils dpkg-dev
     wine64 xvfb xauth
     icoutils python3-pefile liblnk-utils googletest
-    openbox xdotool imagemagick xclip
+    openbox xdotool imagemagick xclip patch
 )
 
 install_packages() {
@@ -84,6 +84,12 @@ step "packages" install_packages
 
 # --- Toolkit source ---------------------------------------------------------
 wx_source_package=wxwidgets3.2
+# Our own fixes to the toolkit, applied over Debian's patches: without the
+# log dialog, 3.2.2 shows several messages at once from an emptied list and
+# crashes. Their hash names the unpacked source and is part of the toolkit's
+# cache key: nothing built without them, or with older ones, is reused.
+wx_patches=("$repo"/tools/wx-msw/*.patch)
+wx_patch_hash=$(cat "${wx_patches[@]}" | sha256sum | cut -c1-12)
 
 # apt-get source needs deb-src lines for the suites the machine installs
 # from; they are derived from its own deb lines.
@@ -114,11 +120,12 @@ resolve_source_version() {
         wx_version=$(source_version)
     fi
     [ -n "$wx_version" ] || { echo "no source package $wx_source_package" >&2; return 1; }
+    wx_source=$cache/source/$wx_source_package-$wx_version-$wx_patch_hash
 }
 
-# Leaves the unpacked source (Debian's patches applied) in $wx_source.
+# Leaves the unpacked source (Debian's patches and ours applied) in
+# $wx_source; a patch that no longer applies stops the build.
 fetch_source() {
-    wx_source=$cache/source/$wx_source_package-$wx_version
     [ -e "$wx_source/.complete" ] && return
     rm -rf "$wx_source" "$wx_source.download"
     mkdir -p "$wx_source.download"
@@ -127,6 +134,10 @@ fetch_source() {
     (cd "$wx_source.download" && apt-get source --download-only "$wx_source_package=$wx_version" &&
         dpkg-source -x ./*.dsc "$wx_source")
     rm -rf "$wx_source.download"
+    local patch_file
+    for patch_file in "${wx_patches[@]}"; do
+        patch -p1 --batch --forward -d "$wx_source" -i "$patch_file"
+    done
     touch "$wx_source/.complete"
 }
 
@@ -178,13 +189,13 @@ toolkit_options() {
     done
 }
 
-# The cache key: source version, architecture, and a hash of the options
-# and the compiler that built it.
+# The cache key: source version, architecture, and a hash of the options,
+# the compiler that built it and our patches.
 toolkit_key() {
     local triplet=$1
     local hash
-    hash=$({ toolkit_options "$triplet"; "$triplet-g++-posix" --version | head -n 1; } |
-        sha256sum | cut -c1-12)
+    hash=$({ toolkit_options "$triplet"; "$triplet-g++-posix" --version | head -n 1
+        echo "$wx_patch_hash"; } | sha256sum | cut -c1-12)
     echo "$wx_version-${triplet%%-*}-$hash"
 }
 
