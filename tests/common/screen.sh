@@ -183,10 +183,11 @@ text_boxes() {
         }' | sort -n -k2
 }
 
-# How many gauges screenshot $1 shows: filled patches (trough and bar) at
-# least 250 px wide and at most 20 high; the folder field is narrower.
+# How many gauges screenshot $1 shows: patches at least 250 px wide and at
+# most 20 high, the trough with the bar in it, whose unfilled part may be
+# white inside the trough's frame; the folder field is narrower.
 gauges() {
-    patches "$1" | awk '$6 == "fg" && $3 >= 250 && $4 <= 20 && $5 >= 0.8 * $3 * $4' | wc -l
+    patches "$1" | awk '$6 == "fg" && $3 >= 250 && $4 <= 20' | wc -l
 }
 
 # How many rows of text stand inside the "x y width height" $2 of

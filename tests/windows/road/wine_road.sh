@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # The shipped 32-bit program on the roads a user takes, under 32-bit wine on
 # a virtual display of its own, with one throwaway wine prefix:
-#   1. install into c:\Program Files with both shortcuts, and remove before
+#   1. a file of the user's where the product folder belongs: the toolkit's
+#      messages about the executable come up and are dismissed, the
+#      not-completed page shows the failed steps, and the file stays;
+#   2. install into c:\Program Files with both shortcuts, and remove before
 #      the tool was ever started: no window but the wizard, and nothing
 #      remains but what was there before;
-#   2. install again, and start the installed tool through each shortcut:
+#   3. install again, and start the installed tool through each shortcut:
 #      its settings file must appear in the product folder (the shortcut's
 #      target and working directory);
-#   3. remove with the executable read-only: the removal says it is not
+#   4. remove with the executable read-only: the removal says it is not
 #      completed, and the executable stays;
-#   4. remove again once it may be deleted: nothing remains but what was
+#   5. remove again once it may be deleted: nothing remains but what was
 #      there before.
 #
 #   wine_road.sh PROGRAM.exe IMAGE SHOT_DIR
@@ -203,9 +206,10 @@ tick() {
 
 toggle_states() { toggles "$CURRENT" | awk '{ print $5 }' | paste -sd/; }
 
-# The text of the page's log, copied as a user copies it.
+# The text of the page's log, copied as a user copies it. The clipboard
+# keeper's output goes nowhere, or this would wait for it to end.
 copy_log() {
-    printf 'nothing copied' | xclip -selection clipboard
+    printf 'nothing copied' | xclip -selection clipboard >/dev/null
     click_centre "$(text_boxes "$CURRENT" | tail -n1)"
     xdotool key --delay 150 ctrl+a ctrl+c
     wait_until 20 sh -c '! xclip -o -selection clipboard | grep -qx "nothing copied"' ||
@@ -311,7 +315,43 @@ expect_not_completed() {
     expect_exit
 }
 
+# The toolkit's messages about the executable it could not write: logged in
+# one step, they come up together in its error box once the wizard is idle,
+# and are dismissed. Wine's box copies nothing on Ctrl+C, so its text is
+# read in the screenshot.
+expect_file_messages() {
+    local box title
+    box=$(dialog_window) || die "no message about the executable appeared"
+    settle "$box" "$CURRENT"
+    keep file-messages
+    title=$(xdotool getwindowname "$box")
+    [ "$title" = "Insqelvaro Error" ] || die "\"$title\" came up in place of the toolkit's error box"
+    note "the toolkit's error box came up"
+    xdotool key Return
+    dialog_closed || die "the error box stayed open"
+}
+
 disk_state >"$WORK/before"
+
+echo "A file of the user's where the product folder belongs"
+echo "mine" >"$PRODUCT_FOLDER"
+walk_to_options
+press_next
+expect_file_messages
+expect_page install-progress
+expect_log "Directory $PRODUCT not created 
+File $EXE not copied 
+Desktop shortcut created : QELVARO (1.0.2)
+
+Installatie niet voltooid."
+press_next
+expect_page not-completed
+expect_not_completed "Directory $PRODUCT not created 
+File $EXE not copied "
+[ -f "$PRODUCT_FOLDER" ] && [ "$(cat "$PRODUCT_FOLDER")" = mine ] ||
+    die "the user's file where the product folder belongs was touched"
+note "the user's file is untouched"
+rm "$PRODUCT_FOLDER"
 
 echo "Install with both shortcuts, and remove before the tool was ever started"
 install_with_both_shortcuts
