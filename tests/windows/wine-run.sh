@@ -8,10 +8,10 @@
 #   wine-run.sh PROGRAM.exe [ARGUMENTS...]
 #   wine-run.sh --session COMMAND [ARGUMENTS...]
 #
-# --session runs COMMAND (ctest) with one wine server and desktop kept for
-# all the programs it starts, on the display it was given: a desktop made
-# by several programs starting at once costs each of them a 30-second
-# wait, and a fresh server for every program costs seconds more.
+# --session runs COMMAND (ctest) with one wine server kept for all the
+# programs it starts, on the display it was given: a fresh server for every
+# program costs seconds. Wine still closes the desktop a second after its
+# last window, and the next program with a window starts it anew.
 
 set -euo pipefail
 
