@@ -4,10 +4,30 @@
 // and root ignores file modes. Each returns false where this machine allows
 // no mount, so the caller can skip with a reason.
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include <sys/mount.h>
+
+inline bool RunsInCi()
+{
+    const char* ci = std::getenv("CI");
+    return ci && std::strcmp(ci, "true") == 0;
+}
+
+// For a GoogleTest body whose proof needs a mount this machine refused. A
+// local run skips with the reason; in CI the proof may not go missing while
+// the run stays green.
+#define SKIP_WITHOUT_MOUNT_UNLESS_CI(reason)                                   \
+    do                                                                         \
+    {                                                                          \
+        if (RunsInCi())                                                        \
+            FAIL() << (reason) << ", and CI=true needs this proof";            \
+        else                                                                   \
+            GTEST_SKIP() << (reason);                                          \
+    } while (0)
 
 // A small tmpfs over folder.
 inline bool MountTmpfs(std::vector<std::filesystem::path>& mounts,

@@ -24,6 +24,12 @@
 
 die() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "SKIP: $*" >&2; exit 77; }
+# A proof that needs a mount skips locally where none is allowed, but in CI
+# it may not go missing while the run stays green.
+skip_without_mount() {
+    [ "${CI:-}" = true ] && die "$*, and CI=true needs this proof"
+    skip "$*"
+}
 note() { echo "  $*"; }
 
 # Tries "$@" every WAIT_PAUSE seconds, $1 times at most.

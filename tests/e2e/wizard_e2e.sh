@@ -453,7 +453,7 @@ road_install_over_file() {
 road_remove_read_only() {
     install_through_pages both
     local folder=$PROGRAM_FILES/$PRODUCT
-    mount --bind "$folder" "$folder" || skip "no bind mount here"
+    mount --bind "$folder" "$folder" || skip_without_mount "no bind mount here"
     READ_ONLY=$folder
     mount -o remount,bind,ro "$folder" || die "could not make $folder read-only"
     remove_through_pages not-completed

@@ -336,7 +336,7 @@ TEST_F(ShellLinkTest, MissingOrUnmappedFolderIsPathNotFound)
 TEST_F(ShellLinkTest, ReadOnlyFolderIsAccessDenied)
 {
     if (!MountReadOnly(mounts_, links_ + "/read-only"))
-        GTEST_SKIP() << "this machine does not allow a read-only bind mount";
+        SKIP_WITHOUT_MOUNT_UNLESS_CI("this machine does not allow a read-only bind mount");
     LinkCall call;
     call.link = "c:\\links\\read-only\\Qelvaro.lnk";
     EXPECT_EQ(call.Run(), kAccessDenied);
@@ -347,7 +347,7 @@ TEST_F(ShellLinkTest, FullDiskLeavesNoPartialFileAndKeepsTheOldLink)
 {
     const std::string full = links_ + "/full";
     if (!MountTmpfs(mounts_, full, "size=64k"))
-        GTEST_SKIP() << "this machine does not allow a tmpfs mount";
+        SKIP_WITHOUT_MOUNT_UNLESS_CI("this machine does not allow a tmpfs mount");
     LinkCall old;
     old.link = "c:\\links\\full\\Old.lnk";
     old.description = "Old";

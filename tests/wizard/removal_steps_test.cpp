@@ -317,7 +317,7 @@ TEST_P(RemovalCaseTest, RemovesTheNamedTargetsAndSaysWhetherAnyStayed)
     const RemovalCase& c = GetParam();
     LayDown(c.installed);
     if (!MakeUndeletable(c.undeletable))
-        GTEST_SKIP() << "this machine allows no bind mount";
+        SKIP_WITHOUT_MOUNT_UNLESS_CI("this machine allows no bind mount");
     if (c.english)
         SendCommand(frame, wxEVT_RADIOBUTTON, ID_ENGLISH);
     const std::set<std::string> before = Tree(home.root);
@@ -365,7 +365,7 @@ TEST_F(RemovalTest, EachStepMovesTheGaugeToItsNumber)
     LayDown(Executable | Settings | DesktopLink | StartMenuLink);
     for (const fs::path& folder : {ProductFolderPath(), home.desktop(), home.startMenu()})
         if (!MountReadOnly(mounts, folder))
-            GTEST_SKIP() << "this machine allows no read-only bind mount";
+            SKIP_WITHOUT_MOUNT_UNLESS_CI("this machine allows no read-only bind mount");
 
     const auto gaugeAtLines = GaugeAtEachLine(ui->removalLog(), ui->removalGauge());
     RunRemoval();
