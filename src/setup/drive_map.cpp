@@ -234,13 +234,15 @@ std::string EnvironmentValue(const char* name)
     return value ? value : "";
 }
 
-std::string LoginName()
+// This user's entry in the password database, which wine reads where the
+// environment does not say.
+struct Account {
+    std::string name;
+    std::string home;
+};
+
+Account PasswordDatabaseAccount()
 {
-    for (const char* name : {"USER", "LOGNAME"}) {
-        const std::string value = EnvironmentValue(name);
-        if (!value.empty())
-            return value;
-    }
     std::vector<char> buffer(1024);
     passwd entry{};
     passwd* found = nullptr;
@@ -248,7 +250,25 @@ std::string LoginName()
     while ((error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(),
                                &found)) == ERANGE)
         buffer.resize(buffer.size() * 2);
-    return error == 0 && found ? found->pw_name : "";
+    if (error != 0 || !found)
+        return {};
+    return {found->pw_name ? found->pw_name : "", found->pw_dir ? found->pw_dir : ""};
+}
+
+std::string HomeFolder()
+{
+    const std::string home = EnvironmentValue("HOME");
+    return home.empty() ? PasswordDatabaseAccount().home : home;
+}
+
+std::string LoginName()
+{
+    for (const char* name : {"USER", "LOGNAME"}) {
+        const std::string value = EnvironmentValue(name);
+        if (!value.empty())
+            return value;
+    }
+    return PasswordDatabaseAccount().name;
 }
 
 } // namespace
@@ -260,7 +280,7 @@ std::string LoginName()
 DriveEnvironment CurrentDriveEnvironment()
 {
     DriveEnvironment environment;
-    environment.home = EnvironmentValue("HOME");
+    environment.home = HomeFolder();
     environment.winePrefix = EnvironmentValue("WINEPREFIX");
     environment.xdgConfigHome = EnvironmentValue("XDG_CONFIG_HOME");
     environment.loginName = LoginName();

@@ -20,8 +20,9 @@ struct DriveEnvironment {
     std::string loginName;
 };
 
-// Reads HOME, WINEPREFIX, XDG_CONFIG_HOME and the login name (USER, LOGNAME,
-// else the password database) as they are at the time of the call.
+// Reads HOME, WINEPREFIX, XDG_CONFIG_HOME and the login name (USER, LOGNAME)
+// as they are at the time of the call; an unset or empty HOME and a login
+// name the environment lacks come from the password database.
 DriveEnvironment CurrentDriveEnvironment();
 
 // The host path for a Windows path, or empty when the path lies on no

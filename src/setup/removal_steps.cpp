@@ -5,6 +5,7 @@
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/log.h>
 #include <wx/textctrl.h>
@@ -24,8 +25,15 @@ enum class Deletion
 {
     Done,
     Missing,  // nothing to delete: no failure
-    Refused,  // the file is still there
+    Refused,  // something is still at the name
 };
+
+// Anything at the name counts, a link whose target is gone included.
+bool SomethingAt(const wxString& hostPath)
+{
+    return !hostPath.empty() &&
+           wxFileName::Exists(hostPath, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW);
+}
 
 // The log lines are the removal's only report. Left to itself, the toolkit
 // would show its own message about a failed call as a dialog, in English
@@ -33,9 +41,11 @@ enum class Deletion
 Deletion RemoveFileQuietly(const wxString& hostPath)
 {
     wxLogNull quiet;
+    // Deletes a link itself, never what it points to, and never a folder,
+    // not even an empty one: a folder at the name stays, refused.
     if (wxRemoveFile(hostPath))
         return Deletion::Done;
-    return wxFileExists(hostPath) ? Deletion::Refused : Deletion::Missing;
+    return SomethingAt(hostPath) ? Deletion::Refused : Deletion::Missing;
 }
 
 bool RemoveEmptyFolderQuietly(const wxString& hostPath)
@@ -53,12 +63,15 @@ bool HoldsOthersFiles(const wxString& hostFolder)
     wxDir folder(hostFolder);
     if (!folder.IsOpened())
         return false;
-    // Windows does not tell the names' case apart.
+    // A name in another case is the tool's only where the file system
+    // does not tell them apart.
+    const bool caseMatters = wxFileName::IsCaseSensitive();
     wxString name;
     bool found = folder.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
     for (; found; found = folder.GetNext(&name))
     {
-        if (!name.IsSameAs(kExecutableName, false) && !name.IsSameAs(kSettingsFileName, false))
+        if (!name.IsSameAs(kExecutableName, caseMatters) &&
+            !name.IsSameAs(kSettingsFileName, caseMatters))
             return true;
     }
     return false;
@@ -96,7 +109,13 @@ void MainFrame::RemoveProductFiles()
 void MainFrame::RemoveProductFolder()
 {
     const wxString folder = HostPath(kFixedProductFolder);
-    if (wxDirExists(folder))
+    if (folder.empty())
+    {
+        // Without a drive c: the folder cannot even be looked for, so the
+        // removal cannot say it is gone.
+        LogRemovalStep("Directory " QELVARO_FOLDER_NAME " not removed \r\n", true);
+    }
+    else if (wxDirExists(folder))
     {
         // Removes the folder only when it is empty: a user's own file keeps
         // it, and then the removal has done what it should. A folder that
@@ -118,8 +137,8 @@ void MainFrame::RemoveShortcut(int folder, int gaugeValue)
     {
         const wxString link = linkFolder + "\\" + kShortcutName;
         const wxString hostLink = HostPath(link);
-        // A missing shortcut is no failure; one that stays is.
-        if (wxFileExists(hostLink))
+        // A missing shortcut is no failure; whatever stays at its name is.
+        if (SomethingAt(hostLink))
         {
             const Deletion deletion = RemoveFileQuietly(hostLink);
             LogRemovalStep("File " + link +

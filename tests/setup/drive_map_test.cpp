@@ -12,6 +12,9 @@
 #include <fstream>
 #include <string>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -322,6 +325,26 @@ TEST_F(DriveMapTest, StartMenuIsUnderTheLoginNamesProfile)
               "c:\\users\\jan\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu");
     environment_.loginName.clear();
     EXPECT_EQ(StartMenuFolderPath(environment_), "");
+}
+
+// ---------------------------------------------------------------------------
+// The process environment
+// ---------------------------------------------------------------------------
+
+// As wine does, the home comes from the password database when HOME gives
+// none. The temporary home puts HOME back.
+TEST_F(DriveMapTest, HomeWithoutHomeVariableComesFromThePasswordDatabase)
+{
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    const std::string databaseHome = account->pw_dir;
+
+    unsetenv("HOME");
+    EXPECT_EQ(CurrentDriveEnvironment().home, databaseHome);
+    setenv("HOME", "", 1);
+    EXPECT_EQ(CurrentDriveEnvironment().home, databaseHome);
+    setenv("HOME", root_.c_str(), 1);
+    EXPECT_EQ(CurrentDriveEnvironment().home, root_);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "wizard_fixture.h"
 
+#include "file_bytes.h"
 #include "lnkinfo_report.h"
 #include "mounts.h"
 
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,12 +40,6 @@ constexpr char kLinkName[] = "QELVARO(102).lnk";
 constexpr char kUsersFile[] = "metingen 2026\n";
 const std::string kOlderExecutable(100, 'o');
 constexpr char kDescription[] = "Software for QELVARO 2-axis inclinometer";
-
-std::string FileBytes(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // What the build embedded: the file the test binary was told about.
 const std::string& ImageBytes()

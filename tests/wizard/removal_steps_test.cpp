@@ -1,25 +1,27 @@
 // The removal run as the confirmation page starts it. Every case lays an
 // installation down by hand inside a tree of look-alikes (other folders
 // and links with near names, an installation in another folder) and then
-// compares the whole tree: nothing but the five named targets may go. A
-// target that stays when it should have gone ends the run on the
+// compares the whole tree, every file's bytes included: nothing but the
+// five named targets may go, and nothing may change. Whatever stays at a
+// target's name when it should have gone ends the run on the
 // not-completed page.
 
 #include "wizard_fixture.h"
 
 #include "drive_z.h"
 #include "control_ids.h"
+#include "file_access.h"
+#include "file_bytes.h"
 #include "mounts.h"
 #include "removal_steps.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 
@@ -46,10 +48,13 @@ const EndTexts kEnglish = {
     "\r\n Removal completed !\r\n", "\r\nRemoval QELVARO (1.0.2) not completed.\r\n",
     "Removal QELVARO (1.0.2) not completed.",
     "QELVARO (1.0.2) has not been completely removed from your computer.", "Finish"};
-// The page's last text keeps the language it was built with.
+// A page's last text, and every text of the removed page, keep the
+// language they were built with.
 constexpr char kCloseText[] = "Druk \"Beeindigen\" om af te sluiten";
+const std::vector<std::string> kRemovedPageTexts = {
+    "Verwijderen software.", "QELVARO (1.0.2) is verwijderd van Uw computer.", kCloseText};
 
-// What a case lays down. The product folder comes with any file in it.
+// What a case lays down. The product folder comes with anything in it.
 enum Item : unsigned
 {
     Executable = 1,
@@ -58,29 +63,76 @@ enum Item : unsigned
     ProductFolder = 8,
     DesktopLink = 16,
     StartMenuLink = 32,
+    // What else may be at the targets' names or beside them.
+    FolderAsExecutable = 64,
+    FoldersAsShortcuts = 128,  // the desktop's holds a file, the Start Menu's is empty
+    DanglingLinkAsDesktopLink = 256,
+    LinkElsewhereAsStartMenuLink = 512,  // to a file of the user's outside
+    UsersFilesInOtherCase = 1024,        // "qelvaro-102.txt", "QELVARO-102.EXE"
+    UsersFolder = 2048,
 };
 
-std::set<std::string> Tree(const fs::path& root)
+enum class Kind
 {
-    std::set<std::string> paths;
+    File,
+    Folder,
+    FolderHoldingAFile,
+    Link,  // a symbolic link to the place's target
+};
+
+// Every path under root, with what is there: a file's bytes, a link's
+// target or a folder.
+using Tree = std::map<std::string, std::string>;
+
+Tree TreeOf(const fs::path& root)
+{
+    Tree tree;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
-        paths.insert(entry.path().lexically_relative(root).string());
-    return paths;
+    {
+        std::string what;
+        if (entry.is_symlink())
+            what = "link to " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_directory())
+            what = "folder";
+        else
+            what = "file holding " + FileBytes(entry.path());
+        tree[entry.path().lexically_relative(root).string()] = what;
+    }
+    return tree;
 }
 
-std::vector<std::string> Without(const std::set<std::string>& from,
-                                 const std::set<std::string>& taken)
+// How a tree differs from the one expected, one line per path.
+std::vector<std::string> Changes(const Tree& expected, const Tree& found)
 {
-    std::vector<std::string> rest;
-    std::set_difference(from.begin(), from.end(), taken.begin(), taken.end(),
-                        std::back_inserter(rest));
-    return rest;
+    std::vector<std::string> changes;
+    for (const auto& [path, what] : expected)
+    {
+        const auto there = found.find(path);
+        if (there == found.end())
+            changes.push_back("gone: " + path);
+        else if (there->second != what)
+            changes.push_back("changed: " + path + " now " + there->second);
+    }
+    for (const auto& [path, what] : found)
+        if (expected.count(path) == 0)
+            changes.push_back("unexpectedly there: " + path);
+    return changes;
 }
 
 void Touch(const fs::path& file)
 {
     fs::create_directories(file.parent_path());
-    std::ofstream(file) << file.filename().string();
+    std::ofstream(file, std::ios::binary) << file.filename().string();
+}
+
+// The texts of a page, top to bottom.
+std::vector<std::string> PageTexts(const wxPanel* page)
+{
+    std::vector<std::string> texts;
+    for (const wxSizerItem* item : page->GetSizer()->GetChildren())
+        if (const auto* text = dynamic_cast<const wxStaticText*>(item->GetWindow()))
+            texts.push_back(FlatLabel(text));
+    return texts;
 }
 
 // The removal gauge each time a line of the removal log is complete, so
@@ -109,30 +161,66 @@ protected:
 
     fs::path ProductFolderPath() const { return home.programFiles() / "QELVARO-102"; }
 
+    struct Place
+    {
+        Item item;
+        fs::path path;
+        Kind kind;
+        fs::path target = {};  // of a link
+    };
+
+    std::vector<Place> Places() const
+    {
+        const fs::path executable = ProductFolderPath() / "QELVARO-102.exe";
+        const fs::path desktopLink = home.desktop() / "QELVARO(102).lnk";
+        const fs::path startMenuLink = home.startMenu() / "QELVARO(102).lnk";
+        return {
+            {Executable, executable, Kind::File},
+            {Settings, ProductFolderPath() / "QELVARO-102.txt", Kind::File},
+            {UserFile, ProductFolderPath() / "metingen.csv", Kind::File},
+            {ProductFolder, ProductFolderPath(), Kind::Folder},
+            {DesktopLink, desktopLink, Kind::File},
+            {StartMenuLink, startMenuLink, Kind::File},
+            {FolderAsExecutable, executable, Kind::FolderHoldingAFile},
+            {FoldersAsShortcuts, desktopLink, Kind::FolderHoldingAFile},
+            {FoldersAsShortcuts, startMenuLink, Kind::Folder},
+            {DanglingLinkAsDesktopLink, desktopLink, Kind::Link, home.root / "gone.lnk"},
+            // One of the look-alikes below.
+            {LinkElsewhereAsStartMenuLink, startMenuLink, Kind::Link,
+             home.home() / "QELVARO(102).lnk"},
+            {UsersFilesInOtherCase, ProductFolderPath() / "qelvaro-102.txt", Kind::File},
+            {UsersFilesInOtherCase, ProductFolderPath() / "QELVARO-102.EXE", Kind::File},
+            {UsersFolder, ProductFolderPath() / "metingen", Kind::FolderHoldingAFile},
+        };
+    }
+
     // The host path of each item, relative to the temporary root.
     std::set<std::string> PathsOf(unsigned items) const
     {
-        const std::pair<Item, fs::path> places[] = {
-            {Executable, ProductFolderPath() / "QELVARO-102.exe"},
-            {Settings, ProductFolderPath() / "QELVARO-102.txt"},
-            {UserFile, ProductFolderPath() / "metingen.csv"},
-            {ProductFolder, ProductFolderPath()},
-            {DesktopLink, home.desktop() / "QELVARO(102).lnk"},
-            {StartMenuLink, home.startMenu() / "QELVARO(102).lnk"},
-        };
         std::set<std::string> paths;
-        for (const auto& [item, path] : places)
-            if (items & item)
-                paths.insert(path.lexically_relative(home.root).string());
+        for (const Place& place : Places())
+            if (items & place.item)
+                paths.insert(place.path.lexically_relative(home.root).string());
         return paths;
     }
 
     void LayDown(unsigned items)
     {
-        for (const std::string& path : PathsOf(items & ~ProductFolder))
-            Touch(home.root / path);
-        if (items & ProductFolder)
-            fs::create_directories(ProductFolderPath());
+        for (const Place& place : Places())
+        {
+            if (!(items & place.item))
+                continue;
+            switch (place.kind)
+            {
+            case Kind::File: Touch(place.path); break;
+            case Kind::Folder: fs::create_directories(place.path); break;
+            case Kind::FolderHoldingAFile: Touch(place.path / "inhoud.txt"); break;
+            case Kind::Link:
+                fs::create_directories(place.path.parent_path());
+                fs::create_symlink(place.target, place.path);
+                break;
+            }
+        }
 
         // Look-alikes that must all survive.
         for (const fs::path& file : {
@@ -183,8 +271,19 @@ protected:
 // ---------------------------------------------------------------------------
 
 // What the case makes undeletable, and how: a read-only folder keeps what
-// is in it, a folder that is a mount point keeps only itself.
-enum class Undeletable { Nothing, ProductFolderContents, ProductFolder, Desktop, StartMenu };
+// is in it, a folder that is a mount point keeps only itself. A folder
+// that cannot be listed hides what it holds; without a drive c:, nothing
+// on it can be reached.
+enum class Undeletable
+{
+    Nothing,
+    ProductFolderContents,
+    ProductFolder,
+    Desktop,
+    StartMenu,
+    UnlistedProductFolder,
+    NoDriveC,
+};
 
 struct RemovalCase
 {
@@ -206,18 +305,37 @@ class RemovalCaseTest : public RemovalTest,
                         public testing::WithParamInterface<RemovalCase>
 {
 protected:
-    bool MakeUndeletable(Undeletable what)
+    // Empty when done, else why this machine cannot.
+    std::string MakeUndeletable(Undeletable what)
     {
+        const char* const noMount = "this machine allows no bind mount";
         switch (what)
         {
-        case Undeletable::Nothing: return true;
-        case Undeletable::ProductFolderContents: return MountReadOnly(mounts, ProductFolderPath());
-        case Undeletable::ProductFolder: return MountOnItself(mounts, ProductFolderPath());
-        case Undeletable::Desktop: return MountReadOnly(mounts, home.desktop());
-        case Undeletable::StartMenu: return MountReadOnly(mounts, home.startMenu());
+        case Undeletable::Nothing: return "";
+        case Undeletable::ProductFolderContents:
+            return MountReadOnly(mounts, ProductFolderPath()) ? "" : noMount;
+        case Undeletable::ProductFolder:
+            return MountOnItself(mounts, ProductFolderPath()) ? "" : noMount;
+        case Undeletable::Desktop: return MountReadOnly(mounts, home.desktop()) ? "" : noMount;
+        case Undeletable::StartMenu:
+            return MountReadOnly(mounts, home.startMenu()) ? "" : noMount;
+        case Undeletable::UnlistedProductFolder:
+            // Writable and searchable, so its files can go, but not readable.
+            fs::permissions(ProductFolderPath(), fs::perms(0333));
+            return fileModes.emplace().enforced()
+                       ? ""
+                       : "this thread cannot give up the capabilities that override file modes";
+        case Undeletable::NoDriveC:
+            // Wine takes neither a relative prefix nor a relative home.
+            setenv("HOME", "home", 1);
+            setenv("WINEPREFIX", "prefix", 1);
+            return "";
         }
-        return false;
+        return "unknown";
     }
+
+    // Held for the run only; the tree is read with root's rights.
+    std::optional<FileModesEnforced> fileModes;
 
     std::string Expanded(const std::vector<std::string>& lines) const
     {
@@ -309,20 +427,65 @@ INSTANTIATE_TEST_SUITE_P(
                      "Directory QELVARO-102 removed", "desktop removed",
                      "start menu not removed"},
                     {"start menu not removed"},
-                    Executable | Settings | ProductFolder | DesktopLink, true}),
+                    Executable | Settings | ProductFolder | DesktopLink, true},
+        // A file step deletes no folder, and the user's file does not make
+        // up for what stays at the executable's name.
+        RemovalCase{"FolderAtTheExecutablesNameBesideUsersFile",
+                    FolderAsExecutable | Settings | UserFile | DesktopLink, Undeletable::Nothing,
+                    {"File QELVARO-102.exe not removed", "File QELVARO-102.txt removed",
+                     "Directory QELVARO-102 not removed", "desktop removed"},
+                    {"File QELVARO-102.exe not removed"},
+                    Settings | DesktopLink},
+        RemovalCase{"FoldersAtTheShortcutsNames", Executable | Settings | FoldersAsShortcuts,
+                    Undeletable::Nothing,
+                    {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
+                     "Directory QELVARO-102 removed", "desktop not removed",
+                     "start menu not removed"},
+                    {"desktop not removed", "start menu not removed"},
+                    Executable | Settings | ProductFolder},
+        RemovalCase{"DanglingLinkAtTheDesktopShortcutsName", DanglingLinkAsDesktopLink,
+                    Undeletable::Nothing, {"desktop removed"}, {}, DanglingLinkAsDesktopLink},
+        // The link goes; the file it points to stays as it was.
+        RemovalCase{"StartMenuShortcutIsALinkToAFileElsewhere", LinkElsewhereAsStartMenuLink,
+                    Undeletable::Nothing, {"start menu removed"}, {},
+                    LinkElsewhereAsStartMenuLink},
+        // This file system tells the names apart: they are the user's.
+        RemovalCase{"UsersFilesDifferingOnlyInCase", Executable | Settings | UsersFilesInOtherCase,
+                    Undeletable::Nothing,
+                    {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
+                     "Directory QELVARO-102 not removed"},
+                    {},
+                    Executable | Settings},
+        RemovalCase{"UsersFolderKeepsTheFolder", Executable | Settings | UsersFolder,
+                    Undeletable::Nothing,
+                    {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
+                     "Directory QELVARO-102 not removed"},
+                    {},
+                    Executable | Settings},
+        // Whatever keeps the folder cannot be seen, so it may be the tool's.
+        RemovalCase{"UnlistedProductFolder", Executable | Settings | UserFile,
+                    Undeletable::UnlistedProductFolder,
+                    {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
+                     "Directory QELVARO-102 not removed"},
+                    {"Directory QELVARO-102 not removed"},
+                    Executable | Settings},
+        RemovalCase{"NoDriveC", Executable | Settings | DesktopLink | StartMenuLink,
+                    Undeletable::NoDriveC, {"Directory QELVARO-102 not removed"},
+                    {"Directory QELVARO-102 not removed"}, 0}),
     testing::PrintToStringParamName());
 
 TEST_P(RemovalCaseTest, RemovesTheNamedTargetsAndSaysWhetherAnyStayed)
 {
     const RemovalCase& c = GetParam();
     LayDown(c.installed);
-    if (!MakeUndeletable(c.undeletable))
-        SKIP_WITHOUT_MOUNT_UNLESS_CI("this machine allows no bind mount");
+    const Tree before = TreeOf(home.root);
+    if (const std::string why = MakeUndeletable(c.undeletable); !why.empty())
+        SKIP_WITHOUT_MOUNT_UNLESS_CI(why);
     if (c.english)
         SendCommand(frame, wxEVT_RADIOBUTTON, ID_ENGLISH);
-    const std::set<std::string> before = Tree(home.root);
 
     RunRemoval();
+    fileModes.reset();
 
     const EndTexts& texts = c.english ? kEnglish : kDutch;
     const bool failed = !c.failedLines.empty();
@@ -331,9 +494,10 @@ TEST_P(RemovalCaseTest, RemovesTheNamedTargetsAndSaysWhetherAnyStayed)
     EXPECT_EQ(ui->removalGauge()->GetRange(), kRemovalSteps);
     EXPECT_EQ(ui->removalGauge()->GetValue(), kRemovalSteps);
 
-    const std::set<std::string> after = Tree(home.root);
-    const std::set<std::string> gone = PathsOf(c.removed);
-    EXPECT_EQ(Without(before, after), std::vector<std::string>(gone.begin(), gone.end()));
+    Tree expected = before;
+    for (const std::string& path : PathsOf(c.removed))
+        EXPECT_EQ(expected.erase(path), 1u) << path << " was never there";
+    EXPECT_EQ(Changes(expected, TreeOf(home.root)), std::vector<std::string>());
 
     Click(ui->next());
     EXPECT_EQ(ui->next()->GetLabel(), texts.finish);
@@ -341,15 +505,16 @@ TEST_P(RemovalCaseTest, RemovesTheNamedTargetsAndSaysWhetherAnyStayed)
     {
         EXPECT_EQ(ui->pageState(), StateRemoved);
         EXPECT_TRUE(Visible(ui->removedPage()));
+        EXPECT_EQ(PageTexts(ui->removedPage()), kRemovedPageTexts);
         return;
     }
     EXPECT_EQ(ui->pageState(), StateRemovalNotCompleted);
     EXPECT_TRUE(Visible(ui->notCompletedPage()));
-    EXPECT_EQ(FlatLabel(ui->notCompletedHeading()), texts.heading);
-    EXPECT_EQ(FlatLabel(ui->notCompletedBody()), texts.body);
+    EXPECT_EQ(PageTexts(ui->notCompletedPage()),
+              (std::vector<std::string>{texts.heading, texts.body, kCloseText}));
     wxSizerItemList& items = ui->notCompletedPage()->GetSizer()->GetChildren();
     ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(FlatLabel(items[3]->GetWindow()), kCloseText);
+    EXPECT_EQ(items[1]->GetWindow(), ui->checkLog());
     EXPECT_TRUE(Visible(ui->checkLog()));
     EXPECT_EQ(ui->checkLog()->GetValue().utf8_string(), Expanded(c.failedLines));
 }
