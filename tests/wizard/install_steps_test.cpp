@@ -417,6 +417,10 @@ TEST_P(InstallFailsTest, LogsTheFailureAndEndsNotCompleted)
     Click(ui->next());
     EXPECT_EQ(ui->pageState(), StateInstallNotCompleted);
     EXPECT_TRUE(Visible(ui->notCompletedPage()));
+    // The page speaks of the installation: only a failed removal relabels it.
+    EXPECT_EQ(FlatLabel(ui->notCompletedHeading()), "Installatie niet voltooid.");
+    EXPECT_EQ(FlatLabel(ui->notCompletedBody()),
+              "QELVARO (1.0.2) is niet geinstalleerd op Uw computer.");
     EXPECT_TRUE(Visible(ui->checkLog()));
     EXPECT_EQ(ui->checkLog()->GetValue().utf8_string(), Joined(FailedLines(c.lines)));
     EXPECT_EQ(ui->next()->GetLabel(), "Beeindigen");
