@@ -2,8 +2,9 @@
 # The shipped 32-bit program on the roads a user takes, under 32-bit wine on
 # a virtual display of its own, with one throwaway wine prefix:
 #   1. a file of the user's where the product folder belongs: the toolkit's
-#      messages about the executable come up and are dismissed, the
-#      not-completed page shows the failed steps, and the file stays;
+#      box comes up with its two messages about the executable, word for
+#      word, and is dismissed; the not-completed page shows the failed
+#      steps, and the file stays;
 #   2. install into c:\Program Files with both shortcuts, and remove before
 #      the tool was ever started: no window but the wizard, and nothing
 #      remains but what was there before;
@@ -15,14 +16,16 @@
 #   5. remove again once it may be deleted: nothing remains but what was
 #      there before.
 #
-#   wine_road.sh PROGRAM.exe IMAGE SHOT_DIR
+#   wine_road.sh PROGRAM.exe IMAGE CONTROL_TEXT.exe SHOT_DIR
 #
 # The program is driven from outside, as a user drives it: pointer clicks
 # (xdotool) at controls found where a user sees them, in screenshots of the
 # window. Keys alone do not do: Tab moves only among the controls of one
 # panel, so it never leaves the button bar for the page. The logs are read
 # back the way a user copies them: a click into the log, Ctrl+A, Ctrl+C,
-# and the clipboard.
+# and the clipboard. Wine's message box copies nothing that way; the text
+# it shows is read from its own text control by CONTROL_TEXT.exe
+# (control_text.c).
 #
 # How controls are found (wine's own look of the common controls): the
 # frame is white, so every control is a patch of non-white pixels
@@ -60,14 +63,16 @@ WAIT_PAUSE=0.5 SETTLE_TRIES=60 SETTLE_PAUSE=0.3 PATCH_MIN_AREA=4
 BUTTON_SIZE="50 200 20 32" TOGGLE_MIN=11 TOGGLE_MAX=18 TOGGLE_HOLE_SLACK=4 TOGGLE_MARKED=0.8
 source "$(dirname "${BASH_SOURCE[0]}")/../../common/road.sh"
 
-[ $# -eq 3 ] || die "usage: $0 PROGRAM.exe IMAGE SHOT_DIR"
+[ $# -eq 4 ] || die "usage: $0 PROGRAM.exe IMAGE CONTROL_TEXT.exe SHOT_DIR"
 PROGRAM=$(realpath "$1")
 IMAGE=$(realpath "$2")
-SHOTS=$3
+CONTROL_TEXT=$(realpath "$3")
+SHOTS=$4
 need_tools "bash tools/build-windows.sh" Xvfb openbox xdotool xclip import compare lnkinfo cmp \
     "$WINE" "$WINE64"
 [ -f "$PROGRAM" ] || die "no program at $PROGRAM"
 [ -f "$IMAGE" ] || die "no application image at $IMAGE"
+[ -f "$CONTROL_TEXT" ] || die "no reader of a window's controls at $CONTROL_TEXT"
 
 # ---------------------------------------------------------------------------
 # A display, a home and a wine prefix of the road's own
@@ -315,18 +320,25 @@ expect_not_completed() {
     expect_exit
 }
 
-# The toolkit's messages about the executable it could not write: logged in
-# one step, they come up together in its error box once the wizard is idle,
-# and are dismissed. Wine's box copies nothing on Ctrl+C, so its text is
-# read in the screenshot.
+# The toolkit's messages about the executable it could not write, which
+# must read $1: logged in one step, they come up together in its error box
+# once the wizard is idle, the newest first, and are dismissed. The box is
+# the common controls' task dialog, which in wine copies nothing on Ctrl+C;
+# its text is read from the box's own text control instead.
 expect_file_messages() {
-    local box title
+    local box title text
     box=$(dialog_window) || die "no message about the executable appeared"
     settle "$box" "$CURRENT"
     keep file-messages
     title=$(xdotool getwindowname "$box")
     [ "$title" = "Insqelvaro Error" ] || die "\"$title\" came up in place of the toolkit's error box"
-    note "the toolkit's error box came up"
+    text=$("$WINE64" "$CONTROL_TEXT" "$title" Static 2>"$WORK/control_text.log") ||
+        die "the error box's text could not be read: $(cat "$WORK/control_text.log")"
+    [ "$text" = "$1" ] || die "the error box reads:
+$text
+expected:
+$1"
+    note "the toolkit's error box came up with the $(wc -l <<<"$text") lines expected"
     xdotool key Return
     dialog_closed || die "the error box stayed open"
 }
@@ -337,7 +349,8 @@ echo "A file of the user's where the product folder belongs"
 echo "mine" >"$PRODUCT_FOLDER"
 walk_to_options
 press_next
-expect_file_messages
+expect_file_messages "can't open file '$INSTALLED_EXE' (error 3: Path not found.)
+can't create file '$INSTALLED_EXE' (error 3: Path not found.)"
 expect_page install-progress
 expect_log "Directory $PRODUCT not created 
 File $EXE not copied 
