@@ -17,10 +17,10 @@ inline bool RunsInCi()
     return ci && std::strcmp(ci, "true") == 0;
 }
 
-// For a GoogleTest body whose proof needs a mount this machine refused. A
-// local run skips with the reason; in CI the proof may not go missing while
-// the run stays green.
-#define SKIP_WITHOUT_MOUNT_UNLESS_CI(reason)                                   \
+// For a GoogleTest body whose proof needs what this machine refused: a
+// mount, or root giving up its file rights. A local run skips with the
+// reason; in CI the proof may not go missing while the run stays green.
+#define SKIP_UNLESS_CI(reason)                                                 \
     do                                                                         \
     {                                                                          \
         if (RunsInCi())                                                        \

@@ -71,6 +71,16 @@ expect_unchanged() {
     note "nothing on disk changed"
 }
 
+# Each file of the user's, written as "mine", must still be a file reading
+# so.
+expect_users_files_kept() {
+    local file
+    for file; do
+        [ -f "$file" ] && [ "$(cat "$file")" = mine ] || die "the user's file $file was touched"
+    done
+    note "the user's own files are untouched"
+}
+
 # lnkinfo's reading of shortcut $1 must name target $2, and its folder as
 # the working directory. liblnk cannot read back the empty arguments string
 # the program stores and stops there with exit status 1; anything else it

@@ -386,9 +386,7 @@ road_remove() {
     remove_through_pages
     expect_gone "$PROGRAM_FILES/$PRODUCT/$EXE" "$PROGRAM_FILES/$PRODUCT/QELVARO-102.txt" \
         "$PROGRAM_FILES/$PRODUCT" "$DESKTOP/$LINK" "$START_MENU/$LINK"
-    [ "$(cat "$PROGRAM_FILES/own file.txt")" = mine ] && [ "$(cat "$DESKTOP/notes.txt")" = mine ] ||
-        die "a user's own file was touched"
-    note "the user's own files are untouched"
+    expect_users_files_kept "$PROGRAM_FILES/own file.txt" "$DESKTOP/notes.txt"
 }
 
 # The commonest removal: the tool was never started, so there is no
@@ -442,9 +440,7 @@ road_install_over_file() {
     expect_failed_lines 2
     press next
     expect_exit
-    [ -f "$PROGRAM_FILES/$PRODUCT" ] && [ "$(cat "$PROGRAM_FILES/$PRODUCT")" = mine ] ||
-        die "the user's file where the product folder belongs was touched"
-    note "the user's file is untouched"
+    expect_users_files_kept "$PROGRAM_FILES/$PRODUCT"
 }
 
 # The product folder read-only, as for a user without the right to change

@@ -3,6 +3,7 @@
 // lnkinfo, and every failure is checked to leave no file behind.
 
 #include "shell_link.h"
+#include "file_bytes.h"
 #include "link_calls.h"
 #include "lnkinfo_report.h"
 #include "mounts.h"
@@ -17,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -271,9 +271,7 @@ TEST_F(ShellLinkTest, StoresCharactersBeyondTheBasicPlaneAsSurrogatePairs)
     LinkCall call;
     call.arguments = "\xF0\x9D\x84\x9E";
     ASSERT_EQ(call.Run(), kLinkSaved);
-    std::ifstream file(links_ + "/Qelvaro.lnk", std::ios::binary);
-    const std::string content((std::istreambuf_iterator<char>(file)),
-                              std::istreambuf_iterator<char>());
+    const std::string content = FileBytes(links_ + "/Qelvaro.lnk");
     EXPECT_NE(content.find(std::string("\x02\x00\x34\xD8\x1E\xDD", 6)), std::string::npos);
 }
 
@@ -296,9 +294,7 @@ TEST_F(ShellLinkTest, AnsiTargetIsWindows1252)
         LinkCall call;
         call.target = c.target;
         ASSERT_EQ(call.Run(), kLinkSaved);
-        std::ifstream file(links_ + "/Qelvaro.lnk", std::ios::binary);
-        const std::string content((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
+        const std::string content = FileBytes(links_ + "/Qelvaro.lnk");
         EXPECT_NE(content.find(c.ansi + std::string(1, '\0')), std::string::npos);
     }
 }
@@ -336,7 +332,7 @@ TEST_F(ShellLinkTest, MissingOrUnmappedFolderIsPathNotFound)
 TEST_F(ShellLinkTest, ReadOnlyFolderIsAccessDenied)
 {
     if (!MountReadOnly(mounts_, links_ + "/read-only"))
-        SKIP_WITHOUT_MOUNT_UNLESS_CI("this machine does not allow a read-only bind mount");
+        SKIP_UNLESS_CI("this machine does not allow a read-only bind mount");
     LinkCall call;
     call.link = "c:\\links\\read-only\\Qelvaro.lnk";
     EXPECT_EQ(call.Run(), kAccessDenied);
@@ -347,7 +343,7 @@ TEST_F(ShellLinkTest, FullDiskLeavesNoPartialFileAndKeepsTheOldLink)
 {
     const std::string full = links_ + "/full";
     if (!MountTmpfs(mounts_, full, "size=64k"))
-        SKIP_WITHOUT_MOUNT_UNLESS_CI("this machine does not allow a tmpfs mount");
+        SKIP_UNLESS_CI("this machine does not allow a tmpfs mount");
     LinkCall old;
     old.link = "c:\\links\\full\\Old.lnk";
     old.description = "Old";

@@ -371,7 +371,7 @@ TEST_P(InstallFailsTest, LogsTheFailureAndEndsNotCompleted)
     const fs::path productFolder = OnDriveC(home, c.chosenFolder) / "QELVARO-102";
     fs::create_directories(productFolder.parent_path());
     if (!c.prepare(mounts, home))
-        SKIP_WITHOUT_MOUNT_UNLESS_CI("this machine does not let the test mount a file system");
+        SKIP_UNLESS_CI("this machine does not let the test mount a file system");
     for (const char* message : c.toolkitMessages)
         ExpectToolkitMessage(message);
     InstallInto(c.chosenFolder, c.bypassCheck);

@@ -480,7 +480,7 @@ TEST_P(RemovalCaseTest, RemovesTheNamedTargetsAndSaysWhetherAnyStayed)
     LayDown(c.installed);
     const Tree before = TreeOf(home.root);
     if (const std::string why = MakeUndeletable(c.undeletable); !why.empty())
-        SKIP_WITHOUT_MOUNT_UNLESS_CI(why);
+        SKIP_UNLESS_CI(why);
     if (c.english)
         SendCommand(frame, wxEVT_RADIOBUTTON, ID_ENGLISH);
 
@@ -530,7 +530,7 @@ TEST_F(RemovalTest, EachStepMovesTheGaugeToItsNumber)
     LayDown(Executable | Settings | DesktopLink | StartMenuLink);
     for (const fs::path& folder : {ProductFolderPath(), home.desktop(), home.startMenu()})
         if (!MountReadOnly(mounts, folder))
-            SKIP_WITHOUT_MOUNT_UNLESS_CI("this machine allows no read-only bind mount");
+            SKIP_UNLESS_CI("this machine allows no read-only bind mount");
 
     const auto gaugeAtLines = GaugeAtEachLine(ui->removalLog(), ui->removalGauge());
     RunRemoval();

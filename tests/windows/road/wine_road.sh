@@ -361,9 +361,7 @@ press_next
 expect_page not-completed
 expect_not_completed "Directory $PRODUCT not created 
 File $EXE not copied "
-[ -f "$PRODUCT_FOLDER" ] && [ "$(cat "$PRODUCT_FOLDER")" = mine ] ||
-    die "the user's file where the product folder belongs was touched"
-note "the user's file is untouched"
+expect_users_files_kept "$PRODUCT_FOLDER"
 rm "$PRODUCT_FOLDER"
 
 echo "Install with both shortcuts, and remove before the tool was ever started"
