@@ -32,6 +32,29 @@ int MakeDirectory(const wxString& path);
 // on no drive of this machine, so that such a path fails as a missing one.
 wxString HostPath(const wxString& path);
 
+// What a host path names, as far as the file system lets anyone tell.
+// Only the name's absence, or a folder missing on its way, is Nothing; a
+// lookup refused for any other reason (a folder on the way that may not be
+// searched, an I/O error) is CannotTell, which must not be taken for
+// Nothing. An empty path is Nothing.
+enum class PathPresence
+{
+    Nothing,
+    Folder,
+    NotFolder,
+    CannotTell,
+};
+
+enum class LinkHandling
+{
+    Follow,      // as wxDirExists: a link to a folder is a folder
+    DoNotFollow  // the name itself: any link is NotFolder
+};
+
+// Windows knows no links in the POSIX sense: a link there is what its own
+// attributes say, whichever handling is asked for.
+PathPresence WhatIsAt(const wxString& hostPath, LinkHandling links);
+
 // The Windows form of a path the folder chooser returned.
 wxString WindowsPath(const wxString& hostPath);
 

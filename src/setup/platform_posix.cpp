@@ -53,6 +53,20 @@ wxString HostPath(const wxString& path)
     return FromUtf8(MapWindowsPathToHost(Utf8(path), CurrentDriveEnvironment()));
 }
 
+PathPresence WhatIsAt(const wxString& hostPath, LinkHandling links)
+{
+    if (hostPath.empty())
+        return PathPresence::Nothing;
+    const std::string path = Utf8(hostPath);
+    struct stat status {};
+    const int result = links == LinkHandling::Follow ? stat(path.c_str(), &status)
+                                                     : lstat(path.c_str(), &status);
+    if (result == 0)
+        return S_ISDIR(status.st_mode) ? PathPresence::Folder : PathPresence::NotFolder;
+    return errno == ENOENT || errno == ENOTDIR ? PathPresence::Nothing
+                                               : PathPresence::CannotTell;
+}
+
 wxString WindowsPath(const wxString& hostPath)
 {
     return FromUtf8(MapHostPathToWindows(Utf8(hostPath), CurrentDriveEnvironment()));

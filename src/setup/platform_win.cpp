@@ -42,6 +42,20 @@ wxString HostPath(const wxString& path)
     return path;
 }
 
+PathPresence WhatIsAt(const wxString& hostPath, LinkHandling)
+{
+    if (hostPath.empty())
+        return PathPresence::Nothing;
+    const DWORD attributes = GetFileAttributesW(hostPath.wc_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        return attributes & FILE_ATTRIBUTE_DIRECTORY ? PathPresence::Folder
+                                                     : PathPresence::NotFolder;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+               ? PathPresence::Nothing
+               : PathPresence::CannotTell;
+}
+
 wxString WindowsPath(const wxString& hostPath)
 {
     return hostPath;

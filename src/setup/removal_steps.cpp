@@ -28,11 +28,18 @@ enum class Deletion
     Refused,  // something is still at the name
 };
 
-// Anything at the name counts, a link whose target is gone included.
-bool SomethingAt(const wxString& hostPath)
+// Anything at the name counts, a link whose target is gone included, and so
+// does a name the file system will not let us look at: what cannot be seen
+// may still be there.
+bool SomethingMayBeAt(const wxString& hostPath)
 {
-    return !hostPath.empty() &&
-           wxFileName::Exists(hostPath, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW);
+    return WhatIsAt(hostPath, LinkHandling::DoNotFollow) != PathPresence::Nothing;
+}
+
+bool FolderMayBeAt(const wxString& hostPath)
+{
+    const PathPresence presence = WhatIsAt(hostPath, LinkHandling::Follow);
+    return presence == PathPresence::Folder || presence == PathPresence::CannotTell;
 }
 
 // The log lines are the removal's only report. Left to itself, the toolkit
@@ -45,7 +52,7 @@ Deletion RemoveFileQuietly(const wxString& hostPath)
     // not even an empty one: a folder at the name stays, refused.
     if (wxRemoveFile(hostPath))
         return Deletion::Done;
-    return SomethingAt(hostPath) ? Deletion::Refused : Deletion::Missing;
+    return SomethingMayBeAt(hostPath) ? Deletion::Refused : Deletion::Missing;
 }
 
 bool RemoveEmptyFolderQuietly(const wxString& hostPath)
@@ -88,7 +95,7 @@ void MainFrame::LogRemovalStep(const wxString& line, bool failed)
 
 void MainFrame::RemoveProductFiles()
 {
-    if (wxDirExists(HostPath(kFixedProductFolder)))
+    if (FolderMayBeAt(HostPath(kFixedProductFolder)))
     {
         // A tool never started has no settings file: its "not removed" line
         // is no failure.
@@ -115,7 +122,7 @@ void MainFrame::RemoveProductFolder()
         // removal cannot say it is gone.
         LogRemovalStep("Directory " QELVARO_FOLDER_NAME " not removed \r\n", true);
     }
-    else if (wxDirExists(folder))
+    else if (FolderMayBeAt(folder))
     {
         // Removes the folder only when it is empty: a user's own file keeps
         // it, and then the removal has done what it should. A folder that
@@ -125,7 +132,7 @@ void MainFrame::RemoveProductFolder()
         const bool removed = RemoveEmptyFolderQuietly(folder);
         LogRemovalStep(removed ? "Directory " QELVARO_FOLDER_NAME " removed \r\n"
                                : "Directory " QELVARO_FOLDER_NAME " not removed \r\n",
-                       !removed && wxDirExists(folder) && !HoldsOthersFiles(folder));
+                       !removed && FolderMayBeAt(folder) && !HoldsOthersFiles(folder));
     }
     m_removalGauge->SetValue(RemovalStepProductFolder);
 }
@@ -133,12 +140,12 @@ void MainFrame::RemoveProductFolder()
 void MainFrame::RemoveShortcut(int folder, int gaugeValue)
 {
     const wxString linkFolder = GetSpecialFolderPath(folder);
-    if (!linkFolder.empty() && wxDirExists(HostPath(linkFolder)))
+    if (!linkFolder.empty() && FolderMayBeAt(HostPath(linkFolder)))
     {
         const wxString link = linkFolder + "\\" + kShortcutName;
         const wxString hostLink = HostPath(link);
         // A missing shortcut is no failure; whatever stays at its name is.
-        if (SomethingAt(hostLink))
+        if (SomethingMayBeAt(hostLink))
         {
             const Deletion deletion = RemoveFileQuietly(hostLink);
             LogRemovalStep("File " + link +

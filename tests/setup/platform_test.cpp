@@ -3,6 +3,9 @@
 
 #include "platform.h"
 #include "drive_z.h"
+#include "file_access.h"
+#include "mounts.h"
+#include "print_presence.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +21,7 @@
 #include <wx/filefn.h>
 
 namespace fs = std::filesystem;
+
 
 namespace {
 
@@ -157,6 +161,52 @@ TEST_F(PlatformTest, HostAndWindowsPathsRoundTripNonAsciiFolders)
     EXPECT_EQ(WindowsPath("/"), "z:\\");
     EXPECT_EQ(HostPath("q:\\Program Files"), "");
     EXPECT_FALSE(wxDirExists(HostPath("q:\\")));
+}
+
+// A refused lookup must never read as an absent name: the removal would
+// take a file it cannot see for one that is gone.
+TEST_F(PlatformTest, WhatIsAtTellsAnAbsentNameFromOneItCannotLookAt)
+{
+    const fs::path root = temp_.root / ("looked at " + kNonAscii);
+    fs::create_directories(root / "folder");
+    std::ofstream(root / "file") << "x";
+    fs::create_symlink(root / "folder", root / "link to folder");
+    fs::create_symlink(root / "gone", root / "dangling link");
+    fs::create_symlink(root / "loop", root / "loop");
+    fs::create_directories(root / "unsearchable" / "folder");
+    std::ofstream(root / "unsearchable" / "file") << "x";
+    // Listed but not searched: its names can be read, not looked at.
+    fs::permissions(root / "unsearchable", fs::perms(0666));
+
+    using P = PathPresence;
+    struct Case {
+        std::string path;  // under root; empty: the empty path itself
+        PathPresence followed;
+        PathPresence notFollowed;
+    };
+    const Case cases[] = {
+        {"", P::Nothing, P::Nothing},
+        {"folder", P::Folder, P::Folder},
+        {"file", P::NotFolder, P::NotFolder},
+        {"link to folder", P::Folder, P::NotFolder},
+        {"dangling link", P::Nothing, P::NotFolder},
+        {"missing", P::Nothing, P::Nothing},
+        {"missing/file", P::Nothing, P::Nothing},
+        {"file/file", P::Nothing, P::Nothing},
+        {"loop", P::CannotTell, P::NotFolder},
+        {"unsearchable", P::Folder, P::Folder},
+        {"unsearchable/file", P::CannotTell, P::CannotTell},
+        {"unsearchable/folder", P::CannotTell, P::CannotTell},
+        {"unsearchable/missing", P::CannotTell, P::CannotTell},
+    };
+    const FileModesEnforced fileModes;
+    if (!fileModes.enforced())
+        SKIP_UNLESS_CI("this thread cannot give up the capabilities that override file modes");
+    for (const Case& row : cases) {
+        const wxString path = row.path.empty() ? wxString() : Utf8((root / row.path).string());
+        EXPECT_EQ(WhatIsAt(path, LinkHandling::Follow), row.followed) << row.path;
+        EXPECT_EQ(WhatIsAt(path, LinkHandling::DoNotFollow), row.notFollowed) << row.path;
+    }
 }
 
 TEST_F(PlatformTest, NarrowTextIsUtf8)

@@ -1,8 +1,9 @@
 // The platform layer on Windows: special folders as the shell reports them,
-// the C runtime's one-level _mkdir, paths passed through unchanged, and
-// narrow text in the ANSI code page.
+// the C runtime's one-level _mkdir, what is at a path, paths passed through
+// unchanged, and narrow text in the ANSI code page.
 
 #include "platform.h"
+#include "print_presence.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -96,6 +98,39 @@ TEST_F(MakeDirectoryTest, TakesNamesInTheAnsiCodePage)
 
     EXPECT_EQ(MakeDirectory(Path(name)), 0);
     EXPECT_TRUE(fs::is_directory(folder / name.ToStdWstring()));
+}
+
+// Only an absent name, or a folder missing on its way, is Nothing; any
+// other refusal of the lookup tells nothing.
+using WhatIsAtTest = MakeDirectoryTest;
+
+TEST_F(WhatIsAtTest, TellsAnAbsentNameFromOneItCannotLookAt)
+{
+    fs::create_directories(folder / "folder");
+    std::ofstream(folder / "file") << "x";
+
+    using P = PathPresence;
+    const struct
+    {
+        const char* name;  // under the folder; empty: the empty path itself
+        PathPresence presence;
+    } cases[] = {
+        {"", P::Nothing},
+        {"folder", P::Folder},
+        {"file", P::NotFolder},
+        {"missing", P::Nothing},
+        {"missing\\file", P::Nothing},
+        {"file\\file", P::Nothing},
+        // Refused as a name no file may have, not as an absent one.
+        {"fi?le", P::CannotTell},
+        {"file\\<file>", P::CannotTell},
+    };
+    for (const auto& row : cases)
+    {
+        const wxString path = *row.name ? Path(row.name) : wxString();
+        for (const LinkHandling links : {LinkHandling::Follow, LinkHandling::DoNotFollow})
+            EXPECT_EQ(WhatIsAt(path, links), row.presence) << row.name;
+    }
 }
 
 TEST(PlatformWinTest, PathsPassThroughUnchanged)

@@ -272,7 +272,8 @@ protected:
 
 // What the case makes undeletable, and how: a read-only folder keeps what
 // is in it, a folder that is a mount point keeps only itself. A folder
-// that cannot be listed hides what it holds; without a drive c:, nothing
+// that cannot be listed hides what it holds, one that cannot be searched
+// hides whether anything is at a name in it; without a drive c:, nothing
 // on it can be reached.
 enum class Undeletable
 {
@@ -282,6 +283,9 @@ enum class Undeletable
     Desktop,
     StartMenu,
     UnlistedProductFolder,
+    UnsearchableProductFolder,
+    UnsearchableDesktop,
+    UnsearchableProgramFiles,
     NoDriveC,
 };
 
@@ -321,10 +325,13 @@ protected:
             return MountReadOnly(mounts, home.startMenu()) ? "" : noMount;
         case Undeletable::UnlistedProductFolder:
             // Writable and searchable, so its files can go, but not readable.
-            fs::permissions(ProductFolderPath(), fs::perms(0333));
-            return fileModes.emplace().enforced()
-                       ? ""
-                       : "this thread cannot give up the capabilities that override file modes";
+            return WithMode(ProductFolderPath(), fs::perms(0333));
+        // Readable and writable, but no name in it can be looked at.
+        case Undeletable::UnsearchableProductFolder:
+            return WithMode(ProductFolderPath(), fs::perms(0666));
+        case Undeletable::UnsearchableDesktop: return WithMode(home.desktop(), fs::perms(0666));
+        case Undeletable::UnsearchableProgramFiles:
+            return WithMode(home.programFiles(), fs::perms(0666));
         case Undeletable::NoDriveC:
             // Wine takes neither a relative prefix nor a relative home.
             setenv("HOME", "home", 1);
@@ -334,7 +341,15 @@ protected:
         return "unknown";
     }
 
-    // Held for the run only; the tree is read with root's rights.
+    // The mode holds for the run only; the tree is read with root's rights.
+    std::string WithMode(const fs::path& folder, fs::perms mode)
+    {
+        fs::permissions(folder, mode);
+        return fileModes.emplace().enforced()
+                   ? ""
+                   : "this thread cannot give up the capabilities that override file modes";
+    }
+
     std::optional<FileModesEnforced> fileModes;
 
     std::string Expanded(const std::vector<std::string>& lines) const
@@ -469,6 +484,32 @@ INSTANTIATE_TEST_SUITE_P(
                      "Directory QELVARO-102 not removed"},
                     {"Directory QELVARO-102 not removed"},
                     Executable | Settings},
+        // What cannot be looked at may still be there: the tool's files, or
+        // the shortcut.
+        RemovalCase{"UnsearchableProductFolderBesideUsersFile",
+                    Executable | Settings | UserFile | DesktopLink,
+                    Undeletable::UnsearchableProductFolder,
+                    {"File QELVARO-102.exe not removed", "File QELVARO-102.txt not removed",
+                     "Directory QELVARO-102 not removed", "desktop removed"},
+                    {"File QELVARO-102.exe not removed", "File QELVARO-102.txt not removed"},
+                    DesktopLink},
+        RemovalCase{"UnsearchableDesktopHoldingTheShortcut",
+                    Executable | Settings | DesktopLink | StartMenuLink,
+                    Undeletable::UnsearchableDesktop,
+                    {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
+                     "Directory QELVARO-102 removed", "desktop not removed",
+                     "start menu removed"},
+                    {"desktop not removed"},
+                    Executable | Settings | ProductFolder | StartMenuLink},
+        RemovalCase{"UnsearchableProgramFiles",
+                    Executable | Settings | DesktopLink | StartMenuLink,
+                    Undeletable::UnsearchableProgramFiles,
+                    {"File QELVARO-102.exe not removed", "File QELVARO-102.txt not removed",
+                     "Directory QELVARO-102 not removed", "desktop removed",
+                     "start menu removed"},
+                    {"File QELVARO-102.exe not removed", "File QELVARO-102.txt not removed",
+                     "Directory QELVARO-102 not removed"},
+                    DesktopLink | StartMenuLink},
         RemovalCase{"NoDriveC", Executable | Settings | DesktopLink | StartMenuLink,
                     Undeletable::NoDriveC, {"Directory QELVARO-102 not removed"},
                     {"Directory QELVARO-102 not removed"}, 0}),
