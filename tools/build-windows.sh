@@ -62,7 +62,7 @@ packages=(
     cmake make g++ xz-utils dpkg-dev
     wine64 xvfb xauth
     icoutils python3-pefile liblnk-utils googletest
-    openbox xdotool imagemagick xclip patch
+    openbox x11-utils xdotool imagemagick xclip patch
 )
 
 install_packages() {

@@ -1,6 +1,7 @@
 # What the roads that drive a built program from outside share beside the
 # screen (tests/common/screen.sh, sourced from here): their scratch folder
-# and clean-up, the program's end, the disk and the shortcuts. Sourced; the
+# and clean-up, the window manager, the program's end, the disk and the
+# shortcuts. Sourced; the
 # caller sets SHOTS first, and later PROGRAM's run in APP_PID, its window in
 # WIZARD, and DISK_ROOTS (the folders of WORK that disk_state lists).
 #
@@ -41,6 +42,16 @@ end_road() {
     rm -rf "$WORK"
 }
 
+# Starts openbox on the display and waits until it manages it; sets WM_PID.
+# Its cache, where it keeps a log, is in WORK, not in the user's home.
+start_wm() {
+    XDG_CACHE_HOME=$WORK/openbox openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    wait_until "$(tries_for 60)" wm_running || die "openbox did not start: $(cat "$WORK/openbox.log")"
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
 program_ended() {
     local state
     state=$(ps -o stat= -p "$APP_PID" 2>/dev/null)
@@ -49,7 +60,7 @@ program_ended() {
 
 # Waits until the program has ended and checks its exit code.
 expect_exit() {
-    wait_until "$(tries_for 30)" program_ended || die "the program is still running"
+    wait_until "$(tries_for 60)" program_ended || die "the program is still running"
     wait "$APP_PID"
     local code=$?
     APP_PID=""
@@ -104,12 +115,12 @@ other_window() {
     xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -vx "$WIZARD" | head -n1 | grep .
 }
 
-# A message box or the chooser, up to 30 seconds after what opens it.
-dialog_window() { wait_until "$(tries_for 30)" other_window; }
+# A message box or the chooser, up to a minute after what opens it.
+dialog_window() { wait_until "$(tries_for 60)" other_window; }
 
 no_dialog() { ! other_window >/dev/null; }
 
-dialog_closed() { wait_until "$(tries_for 30)" no_dialog; }
+dialog_closed() { wait_until "$(tries_for 60)" no_dialog; }
 
 # The program shows no window but the wizard. The toolkit shows its
 # messages when it is next idle, so this is asked once the wizard has

@@ -43,16 +43,19 @@ wait_until() {
     return 1
 }
 
-# wait_until's tries for about $1 seconds.
+# wait_until's tries for $1 seconds of pauses; tries that take time of
+# their own (screenshots) make the wait longer. A wait for something to
+# start or appear gives a busy machine a minute or more: it costs that only
+# when something is wrong.
 tries_for() { awk -v s="$1" -v p="$WAIT_PAUSE" 'BEGIN { printf "%d", s / p }'; }
 
 # Starts a virtual display of the road's own and exports DISPLAY; sets
 # XVFB_PID for the caller's clean-up. -displayfd lets the server pick a free
-# display, so roads run side by side. $1: tries of wait_until for it to start.
+# display, so roads run side by side.
 start_display() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
-    wait_until "$1" test -s "$WORK/display" || die "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    wait_until "$(tries_for 60)" test -s "$WORK/display" || die "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     DISPLAY=":$(head -n1 "$WORK/display")"
     export DISPLAY
 }

@@ -43,7 +43,7 @@ PROGRAM=$(realpath "$1")
 IMAGE=$(realpath "$2")
 ROAD=$4
 SHOTS=$3/$ROAD
-need_tools "bash tools/install-deps.sh" Xvfb xdotool import convert compare lnkinfo openbox cmp
+need_tools "bash tools/install-deps.sh" Xvfb xdotool import convert compare lnkinfo openbox xprop cmp
 [ -x "$PROGRAM" ] || die "no program at $PROGRAM"
 [ -f "$IMAGE" ] || die "no application image at $IMAGE"
 
@@ -56,7 +56,7 @@ begin_road e2e
 # is deleted.
 READ_ONLY=""
 road_cleanup() { [ -z "$READ_ONLY" ] || umount "$READ_ONLY"; }
-start_display 100
+start_display
 
 export HOME=$WORK/home
 export WINEPREFIX=$WORK/prefix
@@ -99,8 +99,12 @@ start_wizard() {
     PRESSED=""
     "$PROGRAM" >>"$SHOTS/program.log" 2>&1 &
     APP_PID=$!
-    WIZARD=$(timeout 30 xdotool search --sync --onlyvisible --name "$TITLE" | head -n1) ||
-        die "the wizard's window did not appear"
+    wait_until "$(tries_for 60)" find_wizard || die "the wizard's window did not appear"
+}
+
+find_wizard() {
+    WIZARD=$(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | head -n1)
+    [ -n "$WIZARD" ]
 }
 
 # Clicks the middle of the "x y width height" in $1.
@@ -116,9 +120,9 @@ same_picture() { compare -metric AE "$1" "$2" null: 2>/dev/null; }
 # Waits until the screen shows page $1, and keeps that screenshot. After a
 # press, the screen must first have moved on from the one the press was
 # made on, so that a click still on its way is never judged by the page it
-# left. 30 seconds at most.
+# left. A minute at most.
 expect_page() {
-    local seen="" deadline=$((SECONDS + 30))
+    local seen="" deadline=$((SECONDS + 60))
     while :; do
         settle "$WIZARD" "$CURRENT"
         if [ -z "$PRESSED" ] || ! same_picture "$WORK/pressed.png" "$CURRENT"; then
@@ -164,7 +168,7 @@ toggle() {
     box=$(toggles "$CURRENT" | sed -n "$1p")
     [ -n "$box" ] || die "no check box number $1 on screen"
     click_centre "$box"
-    wait_until 50 toggled "$1" "${box##* }" || die "check box number $1 did not change"
+    wait_until "$(tries_for 60)" toggled "$1" "${box##* }" || die "check box number $1 did not change"
 }
 
 # Presses button $1 where that must change nothing. The check box $2 is
@@ -185,7 +189,7 @@ ended_or_asked() { program_ended || other_window >/dev/null; }
 # Cancel and the close box end the program at once: with no question, no
 # window of any kind, and nothing more for the user to do.
 expect_prompt_exit() {
-    wait_until 300 ended_or_asked || die "the program is still running"
+    wait_until "$(tries_for 60)" ended_or_asked || die "the program is still running"
     if ! program_ended; then
         settle "$(other_window)" "$CURRENT"
         keep question
@@ -478,8 +482,6 @@ road_cancel() {
     done
 }
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-
 # The wizard's offset in the frame openbox put around it.
 title_bar_height() { xwininfo -id "$WIZARD" | awk '/Relative upper-left Y/ { print $4 }'; }
 
@@ -491,12 +493,9 @@ framed() { [ "$(title_bar_height)" -gt 0 ]; }
 # bar is high, so the click goes half a bar height in from the top right.
 road_close() {
     disk_state >"$WORK/before"
-    # Its own cache folder: openbox keeps a log there, not in the user's home.
-    XDG_CACHE_HOME=$WORK/openbox openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-    WM_PID=$!
-    wait_until 50 wm_running || die "openbox did not start"
+    start_wm
     start_wizard
-    wait_until 50 framed || die "openbox gave the window no title bar"
+    wait_until "$(tries_for 60)" framed || die "openbox gave the window no title bar"
     local frame top
     frame=$(xwininfo -id "$WIZARD" -tree | awk '/Parent window id/ { print $4 }')
     top=$(title_bar_height)

@@ -56,6 +56,9 @@ readonly LINK="QELVARO(102).lnk"
 readonly WINE=/usr/lib/wine/wine
 readonly WINE64=/usr/lib/wine/wine64
 readonly WINESERVER=/usr/lib/wine/wineserver
+# Seconds a program may take to start under the emulated 32-bit wine on a
+# busy machine.
+readonly WINE_START=300
 
 # The emulated program is slow to repaint. Wine's check boxes and radio
 # buttons are small rings, ticked by a mark inside.
@@ -68,7 +71,7 @@ PROGRAM=$(realpath "$1")
 IMAGE=$(realpath "$2")
 CONTROL_TEXT=$(realpath "$3")
 SHOTS=$4
-need_tools "bash tools/build-windows.sh" Xvfb openbox xdotool xclip import compare lnkinfo cmp \
+need_tools "bash tools/build-windows.sh" Xvfb openbox xprop xdotool xclip import compare lnkinfo cmp \
     "$WINE" "$WINE64"
 [ -f "$PROGRAM" ] || die "no program at $PROGRAM"
 [ -f "$IMAGE" ] || die "no application image at $IMAGE"
@@ -80,9 +83,8 @@ need_tools "bash tools/build-windows.sh" Xvfb openbox xdotool xclip import compa
 
 begin_road road
 road_cleanup() { [ ! -d "${WINEPREFIX:-}" ] || "$WINESERVER" --kill 2>/dev/null; }
-start_display 40
-openbox >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
+start_display
+start_wm
 
 export HOME=$WORK/home
 export WINEPREFIX=$WORK/prefix
@@ -143,17 +145,21 @@ nudge() {
 # the button bar may stand half drawn for seconds.
 expect_page() {
     local seen
-    for _ in $(seq 30); do
-        settle "$WIZARD" "$CURRENT"
-        seen=$(signature "$CURRENT")
-        [ "$seen" = "${PAGE_SIGNATURE[$1]}" ] && break
-        nudge
-        sleep 1
-    done
+    wait_until "$(tries_for 60)" page_shown "$1"
     keep "$1"
     [ "$seen" = "${PAGE_SIGNATURE[$1]}" ] ||
         die "expected the $1 page (${PAGE_SIGNATURE[$1]}), the screen shows $seen: $SHOTS"
     note "page: $1"
+}
+
+# Whether the screen shows page $1, as expect_page's seen; if not, the
+# pointer passes over the button bar.
+page_shown() {
+    settle "$WIZARD" "$CURRENT"
+    seen=$(signature "$CURRENT")
+    [ "$seen" = "${PAGE_SIGNATURE[$1]}" ] && return 0
+    nudge
+    return 1
 }
 
 # ---------------------------------------------------------------------------
@@ -163,7 +169,7 @@ expect_page() {
 start_wizard() {
     (cd "$WORK" && exec "$WINE" "$PROGRAM") >>"$SHOTS/program.log" 2>&1 &
     APP_PID=$!
-    wait_until 360 find_wizard || die "the wizard's window did not appear"
+    wait_until "$(tries_for "$WINE_START")" find_wizard || die "the wizard's window did not appear"
     note "the wizard's window appeared"
 }
 
@@ -183,7 +189,7 @@ click_centre() {
     [ -n "$h" ] || die "nothing to click"
     cp "$CURRENT" "$WORK/before-click.png"
     click_in "$WIZARD" $((x + w / 2)) $((y + h / 2))
-    wait_until 60 screen_changed || die "the click at $1 changed nothing on the screen"
+    wait_until "$(tries_for 60)" screen_changed || die "the click at $1 changed nothing on the screen"
 }
 
 screen_changed() {
@@ -217,7 +223,7 @@ copy_log() {
     printf 'nothing copied' | xclip -selection clipboard >/dev/null
     click_centre "$(text_boxes "$CURRENT" | tail -n1)"
     xdotool key --delay 150 ctrl+a ctrl+c
-    wait_until 20 sh -c '! xclip -o -selection clipboard | grep -qx "nothing copied"' ||
+    wait_until "$(tries_for 60)" sh -c '! xclip -o -selection clipboard | grep -qx "nothing copied"' ||
         die "the log could not be copied"
     xclip -o -selection clipboard | tr -d '\r'
 }
@@ -242,7 +248,7 @@ $1"
 start_through() {
     rm -f "$PRODUCT_FOLDER/$SETTINGS"
     "$WINE" start /unix "$1" >>"$SHOTS/program.log" 2>&1 || die "wine start $1 failed"
-    wait_until 240 test -s "$PRODUCT_FOLDER/$SETTINGS" ||
+    wait_until "$(tries_for "$WINE_START")" test -s "$PRODUCT_FOLDER/$SETTINGS" ||
         die "starting $1 wrote no $SETTINGS into the product folder"
     [ "$(od -An -c "$PRODUCT_FOLDER/$SETTINGS" | tr -s ' ')" = " p o r t = C O M 1 \r \n" ] ||
         die "$SETTINGS holds: $(od -c "$PRODUCT_FOLDER/$SETTINGS")"
