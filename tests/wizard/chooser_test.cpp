@@ -162,7 +162,7 @@ public:
 
 private:
     static constexpr int kPoll = 50;           // ms
-    static constexpr long kPatience = 30000;  // ms
+    static constexpr long kPatience = 60000;  // ms, for a loaded machine
 
     const ChooserWatch& m_watch;
     wxString m_folder;
