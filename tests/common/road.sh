@@ -1,9 +1,9 @@
 # What the roads that drive a built program from outside share beside the
 # screen (tests/common/screen.sh, sourced from here): their scratch folder
 # and clean-up, the window manager, the program's end, the disk and the
-# shortcuts. Sourced; the
-# caller sets SHOTS first, and later PROGRAM's run in APP_PID, its window in
-# WIZARD, and DISK_ROOTS (the folders of WORK that disk_state lists).
+# shortcuts. Sourced; the caller sets SHOTS first, and later PROGRAM's run
+# in APP_PID, its window in WIZARD, and DISK_ROOTS (the folders of WORK that
+# disk_state lists).
 #
 # A road may define road_cleanup, which runs on exit after the program is
 # ended and before the display is.
