@@ -22,7 +22,6 @@
 
 namespace fs = std::filesystem;
 
-
 namespace {
 
 wxString Utf8(const std::string& text)
