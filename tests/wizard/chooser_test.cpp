@@ -101,9 +101,10 @@ void Answer(wxDirDialog* chooser, bool ok)
 }
 
 // Answers the chooser once it is on screen, as a person would: picks the
-// folder and clicks OK, or clicks Cancel when no folder is given. Each
-// move waits for what the chooser shows, never for a set time; a chooser
-// that has not got there within kPatience is cancelled and the test fails.
+// folder and clicks OK once it is selected, or clicks Cancel when no folder
+// is given. Each move waits for what the chooser shows, never for a set
+// time; a chooser that has not got there within kPatience is cancelled and
+// the test fails.
 class AnswerOnScreen : public wxTimer
 {
 public:
@@ -141,23 +142,21 @@ public:
             Answer(chooser, false);
             return;
         }
-        if (!m_picked)
-        {
-            m_picked = true;
-#ifdef __WXGTK__
-            gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(chooser->m_widget),
-                                             m_folder.utf8_str());
-#else
-            chooser->SetPath(m_folder);
-#endif
-            return;
-        }
-        // The selection lands once the chooser has loaded its folder.
         if (SelectedFolder(chooser) == m_folder)
         {
             Stop();
             Answer(chooser, true);
+            return;
         }
+        // A pick made while the chooser still loads a folder can be lost,
+        // so it is made again until the selection lands. Once the chooser
+        // shows the pick's parent folder, a pick no longer reloads it.
+#ifdef __WXGTK__
+        gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(chooser->m_widget),
+                                         m_folder.utf8_str());
+#else
+        chooser->SetPath(m_folder);
+#endif
     }
 
 private:
@@ -167,7 +166,6 @@ private:
     const ChooserWatch& m_watch;
     wxString m_folder;
     ChooserSeen& m_seen;
-    bool m_picked = false;
     wxStopWatch m_clock;
 };
 }
