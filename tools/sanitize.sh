@@ -19,7 +19,9 @@ case $part in
 esac
 bash tools/install-deps.sh --tests valgrind
 
-on_display() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
+# Up for the whole run, as in tools/test.sh: programs that come and go must
+# not find it resetting.
+on_display() { xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"; }
 export GSETTINGS_BACKEND=memory
 # GTK's accessibility bridge looks for a D-Bus session that a test display
 # does not have; it is no part of what is checked here.

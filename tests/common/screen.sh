@@ -51,9 +51,11 @@ tries_for() { awk -v s="$1" -v p="$WAIT_PAUSE" 'BEGIN { printf "%d", s / p }'; }
 
 # Starts a virtual display of the road's own and exports DISPLAY; sets
 # XVFB_PID for the caller's clean-up. -displayfd lets the server pick a free
-# display, so roads run side by side.
+# display, so roads run side by side. -noreset keeps it up between the
+# road's programs: a server that resets when its last client leaves (the
+# wizard between two runs, a short xdotool) refuses whoever connects then.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     wait_until "$(tries_for 60)" test -s "$WORK/display" || die "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     DISPLAY=":$(head -n1 "$WORK/display")"
