@@ -42,6 +42,7 @@ while IFS='|' read -r expect argument output what; do
 done <<'EOF'
 accept|--gtest_filter=Suite.Test|[  PASSED  ] 1 test.\n|the pass line
 reject|--gtest_filter=Suite.Test|[  PASSED  ] 1 test.x\n|the pass line with more after it
+reject|--gtest_filter=Suite.Test|Note: expected [  PASSED  ] 1 test.\n|the pass line with text before it
 accept|--gtest_filter=Suite.Test|[  PASSED  ] 1 test.\r\n|the pass line of a Windows program
 accept|--gtest_filter=Suite.Test|[  PASSED  ] 0 tests.\n[  SKIPPED ] 1 test, listed below:\n[  SKIPPED ] Suite.Test\n|a skip
 reject|--gtest_filter=Suite.Test|[  PASSED  ] 0 tests.\n[  SKIPPED ] 1 test, listed below: 0 more\n|the skip line with more after it

@@ -70,6 +70,9 @@ enum Item : unsigned
     LinkElsewhereAsStartMenuLink = 512,  // to a file of the user's outside
     UsersFilesInOtherCase = 1024,        // "qelvaro-102.txt", "QELVARO-102.EXE"
     UsersFolder = 2048,
+    // The Start Menu folder is a link to a folder elsewhere (kept on
+    // another disk, say), which holds the shortcut.
+    StartMenuOnAnotherDisk = 4096,
 };
 
 enum class Kind
@@ -160,6 +163,7 @@ protected:
     }
 
     fs::path ProductFolderPath() const { return home.programFiles() / "QELVARO-102"; }
+    fs::path StartMenuOnOtherDisk() const { return home.root / "D" / "Start Menu"; }
 
     struct Place
     {
@@ -191,6 +195,7 @@ protected:
             {UsersFilesInOtherCase, ProductFolderPath() / "qelvaro-102.txt", Kind::File},
             {UsersFilesInOtherCase, ProductFolderPath() / "QELVARO-102.EXE", Kind::File},
             {UsersFolder, ProductFolderPath() / "metingen", Kind::FolderHoldingAFile},
+            {StartMenuOnAnotherDisk, StartMenuOnOtherDisk() / "QELVARO(102).lnk", Kind::File},
         };
     }
 
@@ -206,6 +211,12 @@ protected:
 
     void LayDown(unsigned items)
     {
+        if (items & StartMenuOnAnotherDisk)
+        {
+            fs::remove(home.startMenu());
+            fs::create_directories(StartMenuOnOtherDisk());
+            fs::create_symlink(StartMenuOnOtherDisk(), home.startMenu());
+        }
         for (const Place& place : Places())
         {
             if (!(items & place.item))
@@ -273,8 +284,8 @@ protected:
 // What the case makes undeletable, and how: a read-only folder keeps what
 // is in it, a folder that is a mount point keeps only itself. A folder
 // that cannot be listed hides what it holds, one that cannot be searched
-// hides whether anything is at a name in it; without a drive c:, nothing
-// on it can be reached.
+// hides whether anything is at a name in it or below it; without a drive
+// c:, nothing on it can be reached.
 enum class Undeletable
 {
     Nothing,
@@ -285,6 +296,7 @@ enum class Undeletable
     UnlistedProductFolder,
     UnsearchableProductFolder,
     UnsearchableDesktop,
+    UnsearchableHome,
     UnsearchableProgramFiles,
     NoDriveC,
 };
@@ -330,6 +342,8 @@ protected:
         case Undeletable::UnsearchableProductFolder:
             return WithMode(ProductFolderPath(), fs::perms(0666));
         case Undeletable::UnsearchableDesktop: return WithMode(home.desktop(), fs::perms(0666));
+        // The desktop itself can be looked at, not what is in it.
+        case Undeletable::UnsearchableHome: return WithMode(home.home(), fs::perms(0666));
         case Undeletable::UnsearchableProgramFiles:
             return WithMode(home.programFiles(), fs::perms(0666));
         case Undeletable::NoDriveC:
@@ -464,6 +478,15 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"StartMenuShortcutIsALinkToAFileElsewhere", LinkElsewhereAsStartMenuLink,
                     Undeletable::Nothing, {"start menu removed"}, {},
                     LinkElsewhereAsStartMenuLink},
+        // The shortcut goes; the link that is the Start Menu folder, and
+        // the folder it leads to, stay.
+        RemovalCase{"StartMenuFolderIsALinkToAFolderElsewhere",
+                    Executable | Settings | DesktopLink | StartMenuOnAnotherDisk,
+                    Undeletable::Nothing,
+                    {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
+                     "Directory QELVARO-102 removed", "desktop removed", "start menu removed"},
+                    {},
+                    Executable | Settings | ProductFolder | DesktopLink | StartMenuOnAnotherDisk},
         // This file system tells the names apart: they are the user's.
         RemovalCase{"UsersFilesDifferingOnlyInCase", Executable | Settings | UsersFilesInOtherCase,
                     Undeletable::Nothing,
@@ -496,6 +519,14 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"UnsearchableDesktopHoldingTheShortcut",
                     Executable | Settings | DesktopLink | StartMenuLink,
                     Undeletable::UnsearchableDesktop,
+                    {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
+                     "Directory QELVARO-102 removed", "desktop not removed",
+                     "start menu removed"},
+                    {"desktop not removed"},
+                    Executable | Settings | ProductFolder | StartMenuLink},
+        RemovalCase{"UnsearchableHomeAboveTheDesktop",
+                    Executable | Settings | DesktopLink | StartMenuLink,
+                    Undeletable::UnsearchableHome,
                     {"File QELVARO-102.exe removed", "File QELVARO-102.txt removed",
                      "Directory QELVARO-102 removed", "desktop not removed",
                      "start menu removed"},
