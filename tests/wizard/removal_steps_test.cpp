@@ -163,7 +163,7 @@ protected:
     }
 
     fs::path ProductFolderPath() const { return home.programFiles() / "QELVARO-102"; }
-    fs::path StartMenuOnOtherDisk() const { return home.root / "D" / "Start Menu"; }
+    fs::path OtherDiskStartMenu() const { return home.root / "D" / "Start Menu"; }
 
     struct Place
     {
@@ -195,7 +195,7 @@ protected:
             {UsersFilesInOtherCase, ProductFolderPath() / "qelvaro-102.txt", Kind::File},
             {UsersFilesInOtherCase, ProductFolderPath() / "QELVARO-102.EXE", Kind::File},
             {UsersFolder, ProductFolderPath() / "metingen", Kind::FolderHoldingAFile},
-            {StartMenuOnAnotherDisk, StartMenuOnOtherDisk() / "QELVARO(102).lnk", Kind::File},
+            {StartMenuOnAnotherDisk, OtherDiskStartMenu() / "QELVARO(102).lnk", Kind::File},
         };
     }
 
@@ -214,8 +214,8 @@ protected:
         if (items & StartMenuOnAnotherDisk)
         {
             fs::remove(home.startMenu());
-            fs::create_directories(StartMenuOnOtherDisk());
-            fs::create_symlink(StartMenuOnOtherDisk(), home.startMenu());
+            fs::create_directories(OtherDiskStartMenu());
+            fs::create_symlink(OtherDiskStartMenu(), home.startMenu());
         }
         for (const Place& place : Places())
         {
