@@ -294,11 +294,10 @@ if ((run_tests)); then
     step "check of the 64-bit executable" /usr/bin/python3 \
         "$repo/tests/windows/check_executable.py" --machine amd64 \
         "$repo/build-win64/insQELVARO.exe"
-    # A fresh wine prefix for every run; a display that stays up while the
-    # tests come and go (as in tools/test.sh).
+    # A fresh wine prefix for every run.
     rm -rf "$repo/build-win64/wine"
     (cd "$repo/build-win64" &&
-        step "tests under wine64" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+        step "tests under wine64" bash "$repo/tools/on-display.sh" \
             "$repo/tests/windows/wine-run.sh" --session ctest --output-on-failure -j"$jobs")
 
     step "emulation for 32-bit wine" bash "$repo/tools/setup-emulation.sh"

@@ -19,9 +19,6 @@ case $part in
 esac
 bash tools/install-deps.sh --tests valgrind
 
-# Up for the whole run, as in tools/test.sh: programs that come and go must
-# not find it resetting.
-on_display() { xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"; }
 export GSETTINGS_BACKEND=memory
 # GTK's accessibility bridge looks for a D-Bus session that a test display
 # does not have; it is no part of what is checked here.
@@ -36,14 +33,14 @@ if [ "$part" != valgrind ]; then
     ASAN_OPTIONS=detect_leaks=1 \
         LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        on_display ctest --test-dir build-asan --label-exclude e2e -j"$(nproc)" \
+        bash tools/on-display.sh ctest --test-dir build-asan --label-exclude e2e -j"$(nproc)" \
         --output-on-failure
 fi
 
 if [ "$part" != asan ]; then
     cmake -S . -B build-valgrind -DCMAKE_BUILD_TYPE=Debug >/dev/null
     cmake --build build-valgrind -j"$(nproc)" --target install_remove_run
-    on_display valgrind --tool=memcheck --error-exitcode=99 --num-callers=40 \
+    bash tools/on-display.sh valgrind --tool=memcheck --error-exitcode=99 --num-callers=40 \
         --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
         --suppressions=tools/valgrind.supp \
         build-valgrind/tests/e2e/install_remove_run
